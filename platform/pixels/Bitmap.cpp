@@ -1,0 +1,45 @@
+#include "platform/pixels/Bitmap.h"
+
+#include <algorithm>
+
+#include "platform/pixels/Canvas.h"
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int width) { SetSize(width, height_); }
+
+void TBitmap::SetHeight(int height) { SetSize(width_, height); }
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height, StoredPixel(clWhite));
+    const int keptWidth = std::min(width, width_);
+    const int keptHeight = std::min(height, height_);
+    for (int y = 0; y < keptHeight; ++y) {
+        const auto* from = ScanLine(y);
+        std::copy(from, from + keptWidth, resized.data() + static_cast<std::size_t>(y) * width);
+    }
+    pixels_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+    if (!Contains(x, y)) return clBlack;
+    return PlainColor(ScanLine(y)[x]);
+}
+
+void TBitmap::SetPixel(int x, int y, TColor color) {
+    if (Contains(x, y)) ScanLine(y)[x] = StoredPixel(ColorToRGB(color));
+}
+
+TCanvas& TBitmap::Canvas() {
+    if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
+    return *canvas_;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/pixels/Color.h"
+#include "platform/pixels/Rect.h"
+
+class TBitmap;
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// Drawing on a bitmap. Every operation clips to the bitmap, so nothing is ever written outside it,
+// and resolves system colours at the moment it draws.
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap& target) : target_(&target) {}
+    virtual ~TCanvas() = default;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+
+    TPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y);
+    // Paints from the current point towards (x, y): the start pixel is painted, the end pixel is
+    // not, and (x, y) becomes the current point. A line to the current point paints nothing.
+    void LineTo(int x, int y);
+    // Fills with the brush; the right and bottom edges lie outside. A clear brush fills nothing.
+    void FillRect(const TRect& rect);
+    // The ellipse inscribed in the rectangle, right and bottom edges outside: a one-pixel,
+    // 8-connected ring in the pen's colour that touches all four sides and is symmetric left-right
+    // and top-bottom; the pixels inside it take the brush unless the brush is clear.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Copies the bitmap with its top-left corner at (x, y).
+    void Draw(int x, int y, const TBitmap& source);
+
+protected:
+    TBitmap& Target() { return *target_; }
+    // Runs after every operation that may have changed pixels; a screen canvas shows them here.
+    virtual void Changed() {}
+
+private:
+    void Plot(int x, int y, std::uint32_t pixel);
+    void HorizontalRun(int y, int fromX, int toX, std::uint32_t pixel);
+    void VerticalRun(int x, int fromY, int toY, std::uint32_t pixel);
+
+    TBitmap* target_;
+    TPoint penPos_;
+};

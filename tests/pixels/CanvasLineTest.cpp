@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/pixels/Canvas.h"
+#include "tests/pixels/PixelProbe.h"
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    int x0, y0, x1, y1;
+    PixelSet expected;
+};
+
+class CanvasLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(CanvasLine, PaintsStartButNotEnd) {
+    const LineCase& c = GetParam();
+    TBitmap bitmap(8, 8);
+    bitmap.Canvas().Pen.Color = clRed;
+    bitmap.Canvas().MoveTo(c.x0, c.y0);
+    bitmap.Canvas().LineTo(c.x1, c.y1);
+    EXPECT_EQ(PixelsOf(bitmap, clRed), c.expected);
+    EXPECT_EQ(bitmap.Canvas().PenPos().X, c.x1);
+    EXPECT_EQ(bitmap.Canvas().PenPos().Y, c.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, CanvasLine,
+    testing::Values(LineCase{"Right", 1, 2, 4, 2, {{1, 2}, {2, 2}, {3, 2}}},
+                    LineCase{"Left", 4, 2, 1, 2, {{4, 2}, {3, 2}, {2, 2}}},
+                    LineCase{"Down", 5, 1, 5, 4, {{5, 1}, {5, 2}, {5, 3}}},
+                    LineCase{"Up", 5, 4, 5, 1, {{5, 4}, {5, 3}, {5, 2}}},
+                    LineCase{"DownRight", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+                    LineCase{"UpLeft", 3, 3, 0, 0, {{3, 3}, {2, 2}, {1, 1}}},
+                    LineCase{"UpRight", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}}},
+                    LineCase{"Shallow", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+                    LineCase{"Steep", 0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}}},
+                    LineCase{"OnePixel", 2, 2, 3, 2, {{2, 2}}},
+                    LineCase{"ZeroLength", 2, 2, 2, 2, {}},
+                    // Clipping at every side: only the part inside is painted.
+                    LineCase{"ClipLeft", -5, 1, 2, 1, {{0, 1}, {1, 1}}},
+                    LineCase{"ClipRight", 6, 1, 20, 1, {{6, 1}, {7, 1}}},
+                    LineCase{"ClipTop", 3, -9, 3, 1, {{3, 0}}},
+                    LineCase{"ClipBottom", 3, 6, 3, 100, {{3, 6}, {3, 7}}},
+                    LineCase{"ClipDiagonal", -2, -2, 2, 2, {{0, 0}, {1, 1}}},
+                    LineCase{"WhollyOutside", -5, -5, -1, 20, {}},
+                    LineCase{"HugeCoordinates", -2000000000, 3, 2000000000, 3,
+                             {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}}),
+    [](const testing::TestParamInfo<LineCase>& tested) { return tested.param.name; });
+
+TEST(CanvasLineChain, EachSegmentStartsWhereTheLastEnded) {
+    TBitmap bitmap(4, 4);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(3, 0);
+    canvas.LineTo(0, 0);
+    canvas.LineTo(0, 3);
+    canvas.LineTo(3, 3);
+    canvas.LineTo(3, 0);
+    // A closed square of four segments paints every edge pixel exactly once, corners included.
+    EXPECT_EQ(PixelsOf(bitmap, clBlack).size(), 12u);
+    EXPECT_EQ(bitmap.Pixel(1, 1), clWhite);
+}
+
+TEST(CanvasLineChain, WidePenCoversASquareAroundEachPixel) {
+    TBitmap bitmap(6, 6);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 3;
+    canvas.MoveTo(2, 2);
+    canvas.LineTo(4, 2);
+    EXPECT_EQ(PixelsOf(bitmap, clRed),
+              (PixelSet{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}));
+}
+
+}  // namespace
