@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/pixels/Canvas.h"
-#include "tests/pixels/PixelProbe.h"
+#include "tests/support/PixelProbe.h"
 
 namespace {
 

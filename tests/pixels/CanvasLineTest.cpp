@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pixels/Canvas.h"
-#include "tests/pixels/PixelProbe.h"
+#include "tests/support/PixelProbe.h"
 
 namespace {
 
