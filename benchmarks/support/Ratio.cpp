@@ -1,4 +1,4 @@
-#include "bench/support/Ratio.h"
+#include "benchmarks/support/Ratio.h"
 
 #include <benchmark/benchmark.h>
 
