@@ -1,0 +1,67 @@
+#include "app/CatsEye.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/pixels/Canvas.h"
+#include "platform/pixels/Rounding.h"
+
+namespace {
+
+// The sector's half-angle, from straight down. It is kept in single precision because the pixels
+// where its edges land depend on that rounding.
+float SectorHalfAngle(std::uint8_t p) {
+    return static_cast<float>(p * 0.01L * std::numbers::pi_v<long double>);
+}
+
+// How far the sector's edge moves sideways per row, also kept in single precision. At a quarter turn
+// the tangent is unbounded, so a steep stand-in is used instead of taking it.
+float EdgeSlope(std::uint8_t p, float angle) {
+    if (p == 50) return 10000.0f;
+    return static_cast<float>(std::tan(static_cast<long double>(angle)));
+}
+
+}  // namespace
+
+void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    // Wide working values: an image of any size fits, so no row ever aborts the drawing.
+    const std::int64_t r = imageWidth >> 1;
+    const std::int64_t rSquared = r * r;
+    const float angle = SectorHalfAngle(p);
+    const float slope = EdgeSlope(p, angle);
+    const std::int64_t split = RoundHalfEven((std::cos(static_cast<long double>(angle)) + 1) * r);
+
+    for (int y = imageHeight - 1; y >= 0; --y) {
+        const std::int64_t fromCentre = y - r;
+        const std::int64_t halfSquared = rSquared - fromCentre * fromCentre;
+        if (halfSquared < 0) continue;  // a row past the disc, which an image taller than wide has
+        const std::int64_t half = RoundHalfEven(std::sqrt(static_cast<long double>(halfSquared)));
+
+        auto drawSpan = [&](std::int64_t from, std::int64_t to, TColor colour) {
+            canvas.Pen.Color = colour;
+            canvas.MoveTo(static_cast<int>(r + from), y);
+            canvas.LineTo(static_cast<int>(r + to), y);
+        };
+
+        const bool belowSplit = y > split;
+        const bool belowCentre = y > r;
+        const TColor outer = belowSplit ? clRed : clWhite;
+        const TColor inner = belowSplit ? clWhite : clRed;
+        if (belowSplit == belowCentre) {
+            drawSpan(-half, half, outer);
+            continue;
+        }
+        // Near the split row the edges meet the circle up to a few pixels past the rounded chord;
+        // the wedge stops at the chord, since whatever lands outside the outline is never repainted.
+        const std::int64_t edge = RoundHalfEven(fromCentre * static_cast<long double>(slope));
+        const std::int64_t b = std::clamp(edge, -half, half);
+        drawSpan(-half, -b, outer);
+        drawSpan(-b, b, inner);
+        drawSpan(b, half, outer);
+    }
+
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Color = clBlack;
+    canvas.Ellipse(0, 0, imageWidth, imageHeight);
+}

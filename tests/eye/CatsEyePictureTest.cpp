@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include "tests/eye/EyeProbe.h"
+
+namespace {
+
+// The percentages whose sector edges run at whole-pixel slopes (0, ±1 or level), so every row of the
+// picture follows from the geometry. Rows up to lastWhiteRow are white chords, rows up to lastWedgeRow
+// are chords of wedgeBase with wedgeColour on the |y − r| pixels either side of the centre column,
+// and the rows below are red chords.
+struct PictureCase {
+    const char* name;
+    int width;
+    int height;
+    std::uint8_t p;
+    int lastWhiteRow;
+    int lastWedgeRow;
+    TColor wedgeBase;
+    TColor wedgeColour;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void PaintExpectedRuns(TBitmap& expected, const PictureCase& c) {
+    const int r = c.width / 2;
+    for (int y = 0; y < c.height; ++y) {
+        const std::optional<int> half = ChordHalf(r, y);
+        if (!half) continue;
+        const bool wedgeRow = y > c.lastWhiteRow && y <= c.lastWedgeRow;
+        const TColor chord = y <= c.lastWhiteRow ? clWhite : wedgeRow ? c.wedgeBase : clRed;
+        const int wedgeHalf = wedgeRow ? std::abs(y - r) : 0;
+        for (int x = r - *half; x < r + *half; ++x) {
+            const bool inWedge = x >= r - wedgeHalf && x < r + wedgeHalf;
+            expected.SetPixel(x, y, inWedge ? c.wedgeColour : chord);
+        }
+    }
+}
+
+class CatsEyePicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(CatsEyePicture, RunsFollowTheSectorAndTheOutlineIsDrawnOverThem) {
+    const PictureCase& c = GetParam();
+    TDrawnEye eye(c.width, c.height);
+    eye.Draw(c.p);
+
+    TDrawnEye expected(c.width, c.height);
+    PaintExpectedRuns(expected.runs, c);
+    EXPECT_EQ(FirstDifference(eye.runs, expected.runs), "");
+
+    TCanvas& outline = expected.runs.Canvas();
+    outline.Brush.Style = bsClear;
+    outline.Pen.Color = clBlack;
+    outline.Ellipse(0, 0, c.width, c.height);
+    EXPECT_EQ(FirstDifference(eye.image, expected.runs), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Percentages, CatsEyePicture,
+    testing::Values(PictureCase{"AllWhiteAt0", 145, 145, 0, 144, 144, clWhite, clWhite},
+                    PictureCase{"RedQuarterAt25", 145, 145, 25, 72, 123, clWhite, clRed},
+                    PictureCase{"LowerHalfRedAt50", 145, 145, 50, 72, 72, clWhite, clWhite},
+                    PictureCase{"WhiteQuarterAt75", 145, 145, 75, 21, 72, clRed, clWhite},
+                    PictureCase{"AllRedAt100", 145, 145, 100, -1, -1, clWhite, clWhite},
+                    PictureCase{"WideRedQuarter", 400, 400, 25, 200, 341, clWhite, clRed},
+                    PictureCase{"WideWhiteQuarter", 400, 400, 75, 59, 200, clRed, clWhite},
+                    PictureCase{"OneRowTallerThanTheDisc", 111, 112, 50, 55, 55, clWhite, clWhite},
+                    PictureCase{"TallAllWhite", 167, 168, 0, 167, 167, clWhite, clWhite},
+                    PictureCase{"TallAllRed", 167, 168, 100, -1, -1, clWhite, clWhite}),
+    [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/CatsEye.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Canvas.h"
+
+// What the image holds before a drawing: neither of the eye's colours nor the outline's.
+inline constexpr TColor kBefore = clSilver;
+
+// The half-width of the disc's chord on row y, worked out in whole numbers: the k whose square lies
+// nearest to r² − (y − r)², that is k² − k < d ≤ k² + k. None when the row misses the disc.
+inline std::optional<int> ChordHalf(int r, int y) {
+    const long long d = static_cast<long long>(r) * r - static_cast<long long>(y - r) * (y - r);
+    if (d < 0) return std::nullopt;
+    long long k = 0;
+    while (k * k + k < d) ++k;
+    return static_cast<int>(k);
+}
+
+inline bool InChord(int r, int x, int y) {
+    const std::optional<int> half = ChordHalf(r, y);
+    return half && x >= r - *half && x < r + *half;
+}
+
+// A canvas that also copies each row a run paints, as it stands once that run is done. The outline
+// is the one thing drawn with a clear brush, so the copy shows the runs without it.
+class TRunRecorder : public TCanvas {
+  public:
+    TRunRecorder(TBitmap& target, TBitmap& runs) : TCanvas(target), runs_(runs) {}
+
+  protected:
+    void Changed() override {
+        if (Brush.Style == bsClear) return;
+        const int y = PenPos().Y;
+        const std::uint32_t* from = Target().ScanLine(y);
+        std::copy(from, from + Target().Width(), runs_.ScanLine(y));
+    }
+
+  private:
+    TBitmap& runs_;
+};
+
+// An image filled with kBefore, drawn on once; `runs` shows the image before the outline.
+struct TDrawnEye {
+    TDrawnEye(int width, int height) : image(width, height), runs(width, height) {
+        Fill(image);
+        Fill(runs);
+    }
+
+    void Draw(std::uint8_t p) {
+        TRunRecorder canvas(image, runs);
+        DrawCatsEyeOn(canvas, image.Width(), image.Height(), p);
+    }
+
+    static void Fill(TBitmap& bitmap) {
+        bitmap.Canvas().Brush = TBrush{kBefore, bsSolid};
+        bitmap.Canvas().FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    }
+
+    TBitmap image;
+    TBitmap runs;
+};
+
+// The first pixel where two bitmaps of one size differ, or "" when none does.
+inline std::string FirstDifference(const TBitmap& actual, const TBitmap& expected) {
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x)
+            if (actual.Pixel(x, y) != expected.Pixel(x, y))
+                return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                       std::to_string(actual.Pixel(x, y)) + ", expected " +
+                       std::to_string(expected.Pixel(x, y));
+    return "";
+}
