@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "app/CatsEye.h"
+#include "benchmarks/support/Ratio.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Canvas.h"
+
+namespace {
+
+constexpr int kSide = 145;
+
+// Walks through every percentage, so wedge rows, whole-chord rows and the split row all count.
+void BM_DrawCatsEye(benchmark::State& state) {
+    TBitmap bitmap(kSide, kSide);
+    std::uint8_t p = 0;
+    for (auto _ : state) {
+        DrawCatsEyeOn(bitmap.Canvas(), kSide, kSide, p);
+        benchmark::DoNotOptimize(bitmap.ScanLine(kSide / 2));
+        benchmark::ClobberMemory();
+        p = p == 100 ? 0 : p + 1;
+    }
+}
+BENCHMARK(BM_DrawCatsEye);
+
+void BM_FillBitmap(benchmark::State& state) {
+    TBitmap bitmap(kSide, kSide);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush = TBrush{clWhite, bsSolid};
+    for (auto _ : state) {
+        canvas.FillRect(Rect(0, 0, kSide, kSide));
+        benchmark::DoNotOptimize(bitmap.ScanLine(kSide / 2));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillBitmap);
+
+// The outline alone, as the drawing ends: the share of the drawing that the canvas's ellipse sets.
+void BM_Outline(benchmark::State& state) {
+    TBitmap bitmap(kSide, kSide);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush.Style = bsClear;
+    for (auto _ : state) {
+        canvas.Ellipse(0, 0, kSide, kSide);
+        benchmark::DoNotOptimize(bitmap.ScanLine(kSide / 2));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Outline);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunBenchmarksAndPrintRatios(argc, argv,
+                                       {{"drawcatseye_vs_fill", "BM_DrawCatsEye", "BM_FillBitmap"},
+                                        {"outline_vs_fill", "BM_Outline", "BM_FillBitmap"}});
+}
