@@ -1,0 +1,7 @@
+#include "platform/glue/ControlCanvas.h"
+
+#include "platform/glue/GraphicControl.h"
+
+void TControlCanvas::Changed() {
+    control_->ShowSurface();
+}

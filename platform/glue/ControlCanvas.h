@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/pixels/Canvas.h"
+
+class TGraphicControl;
+
+// A control's canvas: it draws into the control's screen surface, and every finished operation
+// asks the control to show that surface. A face composed elsewhere and handed to Draw therefore
+// reaches the screen whole, in one copy.
+class TControlCanvas : public TCanvas {
+  public:
+    TControlCanvas(TBitmap& surface, TGraphicControl& control) : TCanvas(surface), control_(&control) {}
+
+  protected:
+    void Changed() override;
+
+  private:
+    TGraphicControl* control_;
+};

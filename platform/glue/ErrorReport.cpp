@@ -1,0 +1,24 @@
+#include "platform/glue/ErrorReport.h"
+
+#include <QtGlobal>
+#include <utility>
+
+namespace {
+
+TErrorReport& InstalledReport() {
+    static TErrorReport report;
+    return report;
+}
+
+}  // namespace
+
+void SetErrorReport(TErrorReport report) {
+    InstalledReport() = std::move(report);
+}
+
+void ReportError(const std::exception& error) {
+    if (InstalledReport())
+        InstalledReport()(error);
+    else
+        qWarning("%s", error.what());
+}

@@ -1,0 +1,124 @@
+#include "platform/glue/GraphicControl.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <optional>
+
+#include "platform/glue/ControlCanvas.h"
+#include "platform/glue/ErrorReport.h"
+
+namespace {
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return mbLeft;
+        case Qt::RightButton:
+            return mbRight;
+        case Qt::MiddleButton:
+            return mbMiddle;
+        default:
+            return std::nullopt;
+    }
+}
+
+TShiftState ShiftOf(const QMouseEvent& event) {
+    std::uint8_t flags = 0;
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    const Qt::MouseButtons buttons = event.buttons();
+    if (keys & Qt::ShiftModifier) flags |= ssShift;
+    if (keys & Qt::AltModifier) flags |= ssAlt;
+    if (keys & Qt::ControlModifier) flags |= ssCtrl;
+    if (buttons & Qt::LeftButton) flags |= ssLeft;
+    if (buttons & Qt::RightButton) flags |= ssRight;
+    if (buttons & Qt::MiddleButton) flags |= ssMiddle;
+    return flags;
+}
+
+QPoint ControlPoint(const QMouseEvent& event) {
+    return event.position().toPoint();
+}
+
+}  // namespace
+
+TGraphicControl::TGraphicControl(QWidget* AOwner)
+    : QWidget(AOwner), canvas_(std::make_unique<TControlCanvas>(surface_, *this)) {
+    // Every pixel comes from the surface, so Qt need not clear the area first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::SetWidth(int AWidth) {
+    resize(AWidth, height());
+}
+
+void TGraphicControl::SetHeight(int AHeight) {
+    resize(width(), AHeight);
+}
+
+void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    setGeometry(ALeft, ATop, AWidth, AHeight);
+}
+
+TCanvas& TGraphicControl::Canvas() {
+    FitSurface();
+    return *canvas_;
+}
+
+void TGraphicControl::FitSurface() {
+    surface_.SetSize(width(), height());
+}
+
+void TGraphicControl::ShowSurface() {
+    // During a paint the surface is copied once Paint has finished; a control without a parent
+    // has no screen to show anything on.
+    if (painting_ || parentWidget() == nullptr) return;
+    update();
+}
+
+void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+
+void TGraphicControl::MouseMove(TShiftState, int, int) {}
+
+void TGraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
+
+void TGraphicControl::paintEvent(QPaintEvent*) {
+    painting_ = true;
+    RunReportingErrors([this] { Paint(); });
+    painting_ = false;
+    FitSurface();
+    if (surface_.Width() == 0 || surface_.Height() == 0) return;
+    const QImage image(reinterpret_cast<const uchar*>(surface_.ScanLine(0)), surface_.Width(),
+                       surface_.Height(), surface_.Width() * 4, QImage::Format_RGB32);
+    QPainter(this).drawImage(0, 0, image);
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent* event) {
+    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    if (!button) return;
+    const QPoint at = ControlPoint(*event);
+    RunReportingErrors([&] { MouseDown(*button, ShiftOf(*event), at.x(), at.y()); });
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = ControlPoint(*event);
+    RunReportingErrors([&] { MouseMove(ShiftOf(*event), at.x(), at.y()); });
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    if (!button) return;
+    const QPoint at = ControlPoint(*event);
+    RunReportingErrors([&] { MouseUp(*button, ShiftOf(*event), at.x(), at.y()); });
+}
+
+void TGraphicControl::enterEvent(QEnterEvent*) {
+    RunReportingErrors([this] { CMMouseEnter(); });
+}
+
+void TGraphicControl::leaveEvent(QEvent*) {
+    RunReportingErrors([this] { CMMouseLeave(); });
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/glue/ComponentState.h"
+#include "platform/glue/MouseTypes.h"
+#include "platform/pixels/Bitmap.h"
+
+class TCanvas;
+class TControlCanvas;
+
+// A control without a native window of its own, drawn on its parent. What it shows is its surface,
+// a bitmap of its size that it draws through Canvas(); Qt only copies that surface to the screen.
+// Mouse input arrives in control coordinates, and while a button is held the moves and the
+// release keep coming here even when the pointer has left the control.
+class TGraphicControl : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TGraphicControl(QWidget* AOwner = nullptr);
+    ~TGraphicControl() override;
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int AWidth);
+    void SetHeight(int AHeight);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    TCanvas& Canvas();
+
+    TComponentState ComponentState() const { return componentState_; }
+    void SetComponentState(TComponentState state) { componentState_ = state; }
+
+  protected:
+    // Redraws the whole control through Canvas(); called whenever the screen needs it.
+    virtual void Paint() {}
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void CMMouseEnter() {}
+    virtual void CMMouseLeave() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    friend class TControlCanvas;
+
+    void ShowSurface();
+    void FitSurface();
+
+    TBitmap surface_;
+    std::unique_ptr<TControlCanvas> canvas_;
+    TComponentState componentState_;
+    bool painting_ = false;
+};
