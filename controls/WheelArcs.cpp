@@ -1,0 +1,28 @@
+#include "controls/WheelArcs.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/pixels/Rounding.h"
+
+std::int16_t WheelArc(std::int32_t c, std::int32_t j) {
+    double theta = 1.5707963267948966;
+    if (j != c) {
+        const std::int64_t d = std::int64_t{c} - j;
+        const double s =
+            static_cast<double>(std::sqrt(static_cast<long double>(std::int64_t{c} * c - d * d)));
+        theta = static_cast<double>(std::atan(static_cast<long double>(s) / static_cast<long double>(d)));
+        if (d < 0) theta = static_cast<double>(theta + std::numbers::pi_v<long double>);
+    }
+    return static_cast<std::int16_t>(RoundHalfEven(static_cast<long double>(c) * theta));
+}
+
+const std::vector<std::int16_t>& TWheelArcs::For(std::int32_t length) {
+    if (length != length_) {
+        length_ = length;
+        const std::int32_t c = length >> 1;
+        arcs_.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+        for (std::int32_t j = 0; j < length; ++j) arcs_[static_cast<std::size_t>(j)] = WheelArc(c, j);
+    }
+    return arcs_;
+}

@@ -1,0 +1,140 @@
+#include "controls/quorRotationBtn.h"
+
+TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
+    SetWidth(30);
+    SetHeight(120);
+    FPixelMax = PixelRange();
+}
+
+TQuorRotationBtn::~TQuorRotationBtn() = default;
+
+std::int32_t TQuorRotationBtn::EffectivePixelratio() const {
+    return Fpixelratio == 0 ? 1 : Fpixelratio;
+}
+
+std::int32_t TQuorRotationBtn::PixelsForPosition(quint8 value) const {
+    return value * EffectivePixelratio();
+}
+
+// The last position owns a full step of travel, like every other.
+std::int32_t TQuorRotationBtn::PixelRange() const {
+    return EffectivePixelratio() * (Fmaximum + 1) - 1;
+}
+
+void TQuorRotationBtn::setOrientation(Torientation value) {
+    if ((value == orHorizontal && Width() < Height()) || (value == orVertical && Width() > Height())) {
+        const int oldHeight = Height();
+        SetHeight(Width());
+        SetWidth(oldHeight);
+    }
+    Forientation = value;
+    PaintButton();
+}
+
+void TQuorRotationBtn::setBordercolor1(TColor value) {
+    Fbordercolor1 = value;
+    PaintButton();
+}
+
+void TQuorRotationBtn::setBordercolor2(TColor value) {
+    Fbordercolor2 = value;
+    PaintButton();
+}
+
+void TQuorRotationBtn::setBGcolor(TColor value) {
+    FBGcolor = value;
+    PaintButton();
+}
+
+// Only the width is consulted, whatever the orientation.
+void TQuorRotationBtn::setBorderwidth(quint8 value) {
+    Fborderwidth = value < (Width() >> 1) ? value : 0;
+    PaintButton();
+}
+
+void TQuorRotationBtn::setNotchwidth(quint8 value) {
+    Fnotchwidth = value;
+    PaintButton();
+}
+
+void TQuorRotationBtn::setNotchSpacing(quint8 value) {
+    FnotchSpacing = value;
+    PaintButton();
+}
+
+void TQuorRotationBtn::setNotchColor(TColor value) {
+    FnotchColor = value;
+    PaintButton();
+}
+
+// Neither clamps to maximum nor raises onChange: the program sets the position, the user did not.
+void TQuorRotationBtn::setPosition(quint8 value) {
+    Fposition = value;
+    FPixelPos = PixelsForPosition(value);
+    PaintButton();
+}
+
+void TQuorRotationBtn::setMaximum(quint8 value) {
+    Fmaximum = value;
+    if (value < Fposition) {
+        Fposition = value;
+        FPixelPos = PixelsForPosition(value);
+    }
+    FPixelMax = PixelRange();
+    PaintButton();
+}
+
+void TQuorRotationBtn::setPixelratio(quint8 value) {
+    Fpixelratio = value;
+    FPixelPos = PixelsForPosition(Fposition);
+    FPixelMax = PixelRange();
+    PaintButton();
+}
+
+void TQuorRotationBtn::Paint() {
+    PaintButton();
+}
+
+void TQuorRotationBtn::MouseDown(TMouseButton, TShiftState, int X, int Y) {
+    FDragging = true;
+    FLastX = X;
+    FLastY = Y;
+}
+
+void TQuorRotationBtn::MouseMove(TShiftState Shift, int X, int Y) {
+    if (!FDragging) return;
+    // A move with no button held means the release went elsewhere; the drag is over.
+    if (!Shift.HoldsMouseButton()) {
+        FDragging = false;
+        return;
+    }
+    const std::int32_t dx = X - FLastX;
+    const std::int32_t dy = Y - FLastY;
+    FLastX = X;
+    FLastY = Y;
+    // Right turns a horizontal wheel forward, up a vertical one.
+    FPixelPos += Forientation == orHorizontal ? dx : -dy;
+    if (FPixelPos < 0)
+        FPixelPos = 0;
+    else if (FPixelPos > FPixelMax)
+        FPixelPos = FPixelMax;
+
+    const auto reached = static_cast<quint8>(FPixelPos / EffectivePixelratio());
+    if (reached != Fposition) {
+        Fposition = reached;
+        emit onChange(this, Fposition);
+    }
+    PaintButton();
+}
+
+void TQuorRotationBtn::MouseUp(TMouseButton, TShiftState, int, int) {
+    FDragging = false;
+}
+
+void TQuorRotationBtn::CMMouseEnter() {
+    if (!ComponentState().Contains(csDesigning)) emit OnEnter(this);
+}
+
+void TQuorRotationBtn::CMMouseLeave() {
+    if (!ComponentState().Contains(csDesigning)) emit OnLeave(this);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+
+#include "controls/WheelArcs.h"
+#include "platform/glue/GraphicControl.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Color.h"
+
+enum Torientation { orHorizontal = 0, orVertical = 1 };
+
+// A ribbed wheel seen from the side, turned by dragging along its axis. Mouse travel becomes a
+// pixel offset; every `pixelratio` pixels of it make one whole `position`, 0 to `maximum`.
+class TQuorRotationBtn : public TGraphicControl {
+    Q_OBJECT
+    Q_PROPERTY(Torientation orientation READ orientation WRITE setOrientation)
+    Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(TColor bordercolor1 READ bordercolor1 WRITE setBordercolor1)
+    Q_PROPERTY(TColor bordercolor2 READ bordercolor2 WRITE setBordercolor2)
+    Q_PROPERTY(TColor BGcolor READ BGcolor WRITE setBGcolor)
+    Q_PROPERTY(quint8 borderwidth READ borderwidth WRITE setBorderwidth)
+    Q_PROPERTY(quint8 notchwidth READ notchwidth WRITE setNotchwidth)
+    Q_PROPERTY(quint8 notchSpacing READ notchSpacing WRITE setNotchSpacing)
+    Q_PROPERTY(TColor notchColor READ notchColor WRITE setNotchColor)
+    Q_PROPERTY(quint8 position READ position WRITE setPosition)
+    Q_PROPERTY(quint8 maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(quint8 pixelratio READ pixelratio WRITE setPixelratio)
+
+  public:
+    // A layout names the orientations through the class, as TQuorRotationBtn::orVertical.
+    using enum Torientation;
+
+    explicit TQuorRotationBtn(QWidget* AOwner = nullptr);
+    ~TQuorRotationBtn() override;
+
+    Torientation orientation() const { return Forientation; }
+    TColor bordercolor1() const { return Fbordercolor1; }
+    TColor bordercolor2() const { return Fbordercolor2; }
+    TColor BGcolor() const { return FBGcolor; }
+    quint8 borderwidth() const { return Fborderwidth; }
+    quint8 notchwidth() const { return Fnotchwidth; }
+    quint8 notchSpacing() const { return FnotchSpacing; }
+    TColor notchColor() const { return FnotchColor; }
+    quint8 position() const { return Fposition; }
+    quint8 maximum() const { return Fmaximum; }
+    quint8 pixelratio() const { return Fpixelratio; }
+
+    void setOrientation(Torientation value);
+    void setBordercolor1(TColor value);
+    void setBordercolor2(TColor value);
+    void setBGcolor(TColor value);
+    void setBorderwidth(quint8 value);
+    void setNotchwidth(quint8 value);
+    void setNotchSpacing(quint8 value);
+    void setNotchColor(TColor value);
+    void setPosition(quint8 value);
+    void setMaximum(quint8 value);
+    void setPixelratio(quint8 value);
+
+    // Composes the face in FBitmap and shows it with one copy.
+    void PaintButton();
+
+  signals:
+    void OnEnter(QObject* sender);
+    void OnLeave(QObject* sender);
+    void onChange(QObject* sender, quint8 position);
+    void onButtonPaint(QObject* sender);
+
+  protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void CMMouseEnter() override;
+    void CMMouseLeave() override;
+
+  private:
+    friend struct TQuorRotationBtnInspector;
+
+    // Pixels of travel per position; a ratio of 0 counts as 1.
+    std::int32_t EffectivePixelratio() const;
+    std::int32_t PixelsForPosition(quint8 value) const;
+    std::int32_t PixelRange() const;
+
+    void PaintBevel(TCanvas& canvas) const;
+    void PaintRibs(TCanvas& canvas);
+
+    Torientation Forientation = orVertical;
+    TColor Fbordercolor1 = clDarkGrey;
+    TColor Fbordercolor2 = clGray;
+    TColor FBGcolor = clSilver;
+    quint8 Fborderwidth = 2;
+    quint8 Fnotchwidth = 5;
+    quint8 FnotchSpacing = 5;
+    TColor FnotchColor = clBlack;
+    quint8 Fposition = 0;
+    quint8 Fmaximum = 10;
+    quint8 Fpixelratio = 10;
+
+    std::unique_ptr<TBitmap> FBitmap;
+    TWheelArcs FArcs;
+    bool FDragging = false;
+    std::int32_t FLastX = 0;
+    std::int32_t FLastY = 0;
+    std::int32_t FPixelPos = 0;
+    std::int32_t FPixelMax = 0;
+};

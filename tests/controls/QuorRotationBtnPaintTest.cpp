@@ -1,0 +1,143 @@
+#include <QImage>
+#include <QSignalSpy>
+
+#include "controls/WheelArcs.h"
+#include "tests/controls/WheelHarness.h"
+
+namespace {
+
+constexpr TColor kLight = 0x0000C0;
+constexpr TColor kShade = 0x00C000;
+constexpr TColor kFace = 0xC0C0C0;
+constexpr TColor kNotch = 0x123456;
+
+// The rows (vertical) or columns (horizontal) inside the bevel that carry a rib; fails on any
+// line that is only partly a rib.
+std::set<int> RibLines(const TBitmap& face, Torientation orientation, int bw) {
+    std::set<int> ribs;
+    const bool vertical = orientation == orVertical;
+    const int lines = vertical ? face.Height() : face.Width();
+    const int span = vertical ? face.Width() : face.Height();
+    for (int line = bw; line < lines - bw; ++line) {
+        int notched = 0;
+        for (int along = bw; along < span - bw; ++along)
+            notched += (vertical ? face.Pixel(along, line) : face.Pixel(line, along)) == kNotch;
+        EXPECT_TRUE(notched == 0 || notched == span - 2 * bw) << "line " << line << " partly ribbed";
+        if (notched != 0) ribs.insert(line);
+    }
+    return ribs;
+}
+
+class WheelFaceTest : public WheelTest {
+  protected:
+    void SetUp() override {
+        ApplyWindowLayout(orVertical);
+        wheel->setBordercolor1(kLight);
+        wheel->setBordercolor2(kShade);
+        wheel->setNotchColor(kNotch);
+    }
+    const TBitmap& Face() const { return *Inspect::Bitmap(*wheel); }
+};
+
+TEST_F(WheelFaceTest, BevelRingsAreLitFromTheTopLeftAroundTheBackground) {
+    wheel->setNotchwidth(0);
+    const TBitmap& face = Face();
+    const int w = face.Width();
+    const int h = face.Height();
+    for (int i = 0; i < 2; ++i) {
+        for (int x = i; x <= w - 1 - i; ++x) {
+            EXPECT_EQ(face.Pixel(x, i), kLight) << "top of ring " << i << " at x " << x;
+            EXPECT_EQ(face.Pixel(x, h - 1 - i), kShade) << "bottom of ring " << i << " at x " << x;
+        }
+        for (int y = i + 1; y <= h - 2 - i; ++y) {
+            EXPECT_EQ(face.Pixel(i, y), kLight) << "left of ring " << i << " at y " << y;
+            EXPECT_EQ(face.Pixel(w - 1 - i, y), kShade) << "right of ring " << i << " at y " << y;
+        }
+    }
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x) ASSERT_EQ(face.Pixel(x, y), kFace) << x << "," << y;
+}
+
+TEST_F(WheelFaceTest, WithoutBorderRibsRunEdgeToEdge) {
+    wheel->setBorderwidth(0);
+    const std::set<int> ribs = RibLines(Face(), orVertical, 0);
+    ASSERT_TRUE(ribs.count(0));
+    for (int x = 0; x < 30; ++x) EXPECT_EQ(Face().Pixel(x, 0), kNotch);
+}
+
+struct RibCase {
+    const char* name;
+    Torientation orientation;
+    int travel;
+    const char* lines;
+};
+
+class WheelRibTest : public WheelFaceTest, public ::testing::WithParamInterface<RibCase> {};
+
+TEST_P(WheelRibTest, RibsSitWhereTheSurfaceArcsPutThem) {
+    wheel->setOrientation(GetParam().orientation);
+    Press();
+    Turn(GetParam().travel);
+    EXPECT_EQ(Inspect::PixelPos(*wheel), GetParam().travel);
+    EXPECT_EQ(RibLines(Face(), GetParam().orientation, 2), Numbers(GetParam().lines));
+}
+
+constexpr const char* kVerticalAtZero =
+    "2 4-5 9-11 15-18 23-26 32-36 42-45 51-55 61-65 71-74 80-82 87-89 93-94 97";
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowWheel, WheelRibTest,
+    ::testing::Values(RibCase{"vertical_at_0", orVertical, 0, kVerticalAtZero},
+                      RibCase{"vertical_at_1", orVertical, 1,
+                              "4-5 8-10 15-17 22-25 31-35 41-44 50-54 60-64 70-73 79-82 86-89 93-94 97"},
+                      RibCase{"horizontal_at_0", orHorizontal, 0,
+                              "3-4 7-9 13-16 21-24 29-33 39-42 48-52 58-62 68-72 77-80 85-87 91-93 96-97"},
+                      RibCase{"horizontal_at_1", orHorizontal, 1,
+                              "4 8-10 14-17 21-25 30-34 40-43 49-53 59-63 69-73 78-81 86-88 92-94 97"},
+                      RibCase{"horizontal_at_403", orHorizontal, 403, kVerticalAtZero}),
+    [](const ::testing::TestParamInfo<RibCase>& tested) { return tested.param.name; });
+
+TEST(WheelArcTest, CentreRowTakesAQuarterTurn) {
+    EXPECT_EQ(WheelArc(50, 50), 79);
+    EXPECT_EQ(WheelArc(50, 0), 0);
+}
+
+TEST_F(WheelFaceTest, PeriodZeroDrawsNoRibs) {
+    wheel->setNotchwidth(0);
+    wheel->setNotchSpacing(0);
+    Press();
+    Turn(5);
+    EXPECT_TRUE(RibLines(Face(), orVertical, 2).empty());
+}
+
+TEST_F(WheelFaceTest, OnButtonPaintSeesTheFinishedFaceBeforeItIsShown) {
+    host.resize(100, 150);
+    host.show();
+    int raised = 0;
+    QObject::connect(wheel, &TQuorRotationBtn::onButtonPaint, [&](QObject* sender) {
+        ++raised;
+        EXPECT_EQ(sender, wheel);
+        EXPECT_EQ(Face().Pixel(10, 2), kNotch) << "ribs are drawn before the event";
+        const_cast<TBitmap&>(Face()).SetPixel(10, 50, clRed);
+    });
+    const QImage shown = wheel->grab().toImage();
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(shown.pixelColor(10, 50), QColor(Qt::red)) << "what the handler drew is copied";
+    EXPECT_EQ(shown.pixelColor(10, 2), QColor(0x56, 0x34, 0x12));
+    wheel->setBGcolor(clSilver);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(WheelFaceTest, PaintAfterResizeReallocatesTheFace) {
+    wheel->SetBounds(0, 0, 40, 60);
+    EXPECT_EQ(Face().Width(), 30) << "resizing alone paints nothing";
+    host.show();
+    wheel->grab();
+    EXPECT_EQ(Face().Width(), 40);
+    EXPECT_EQ(Face().Height(), 60);
+    EXPECT_EQ(Face().Pixel(39, 59), kShade);
+    EXPECT_EQ(Face().Pixel(38, 58), kShade);
+    EXPECT_EQ(Face().Pixel(38, 1), kLight);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "controls/quorRotationBtn.h"
+
+// Read access to the wheel's private state, for tests only.
+struct TQuorRotationBtnInspector {
+    static const TBitmap* Bitmap(const TQuorRotationBtn& wheel) { return wheel.FBitmap.get(); }
+    static std::int32_t PixelPos(const TQuorRotationBtn& wheel) { return wheel.FPixelPos; }
+    static std::int32_t PixelMax(const TQuorRotationBtn& wheel) { return wheel.FPixelMax; }
+    static bool Dragging(const TQuorRotationBtn& wheel) { return wheel.FDragging; }
+};
+using Inspect = TQuorRotationBtnInspector;
+
+inline void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+// A wheel in a parent widget, as a window holds it, driven by mouse events in its own coordinates.
+class WheelTest : public ::testing::Test {
+  protected:
+    QWidget host;
+    TQuorRotationBtn* wheel = new TQuorRotationBtn(&host);
+    QPoint pointer{15, 50};
+
+    void Press(Qt::MouseButton button = Qt::LeftButton) {
+        SendMouse(*wheel, QEvent::MouseButtonPress, pointer, button, button);
+    }
+    void MoveBy(int dx, int dy, Qt::MouseButtons held = Qt::LeftButton) {
+        pointer += QPoint(dx, dy);
+        SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, held);
+    }
+    void Release(Qt::MouseButton button = Qt::LeftButton) {
+        SendMouse(*wheel, QEvent::MouseButtonRelease, pointer, button, Qt::NoButton);
+    }
+    // Forward travel: up for a vertical wheel, right for a horizontal one; one move per pixel.
+    void Turn(int pixels) {
+        const int step = pixels < 0 ? -1 : 1;
+        for (int moved = 0; moved != pixels; moved += step)
+            wheel->orientation() == orVertical ? MoveBy(0, -step) : MoveBy(step, 0);
+    }
+    // The window's wheel, set up through its setters in the order a layout applies them.
+    void ApplyWindowLayout(Torientation orientation) {
+        wheel->SetBounds(0, 0, 30, 100);
+        wheel->setOrientation(orientation);
+        wheel->setBordercolor1(clDarkGrey);
+        wheel->setBordercolor2(clGray);
+        wheel->setBGcolor(clSilver);
+        wheel->setBorderwidth(2);
+        wheel->setNotchwidth(5);
+        wheel->setNotchSpacing(5);
+        wheel->setNotchColor(clBlack);
+        wheel->setPosition(0);
+        wheel->setMaximum(100);
+        wheel->setPixelratio(4);
+    }
+};
+
+// "2 4-6 9" as {2, 4, 5, 6, 9}.
+inline std::set<int> Numbers(const std::string& text) {
+    std::set<int> found;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        const auto dash = word.find('-');
+        const int from = std::stoi(word.substr(0, dash));
+        const int to = dash == std::string::npos ? from : std::stoi(word.substr(dash + 1));
+        for (int n = from; n <= to; ++n) found.insert(n);
+    }
+    return found;
+}
