@@ -58,7 +58,7 @@ TEST(CatsEyeRuns, SplitRowStopsAtTheChord) {
 }
 
 TEST(CatsEyeRuns, EveryChordIsPaintedAndNothingBesideIt) {
-    const std::pair<int, int> sizes[] = {{145, 145}, {111, 112}, {167, 168}, {400, 400}};
+    const std::pair<int, int> sizes[] = {{145, 145}, {111, 112}, {167, 168}, {400, 400}, {9, 60}, {600, 20}};
     for (const auto& [width, height] : sizes) {
         for (int p = 0; p <= 100; ++p) {
             TDrawnEye eye(width, height);
