@@ -1,0 +1,56 @@
+#include "platform/glue/Application.h"
+
+#include <QMessageBox>
+#include <QWidget>
+#include <memory>
+
+#include "platform/glue/ErrorReport.h"
+#include "platform/glue/PaletteColors.h"
+
+namespace {
+
+std::unique_ptr<TPaletteColors> paletteColors;
+
+}  // namespace
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Application = this;
+    paletteColors = std::make_unique<TPaletteColors>();
+    SetSystemColors(paletteColors.get());
+    SetErrorReport([this](const std::exception& error) { ShowException(error); });
+}
+
+TApplication::~TApplication() {
+    Application = nullptr;
+    SetErrorReport({});
+    SetSystemColors(nullptr);
+    paletteColors.reset();
+    delete mainForm_;
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->show();
+    return exec();
+}
+
+// The last resort for a handler that was not run guarded: the error is still reported rather than
+// ending the program.
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = true;
+    RunReportingErrors([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+QString ErrorReportText(const std::exception& error) {
+    QString text = QString::fromUtf8(error.what());
+    if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    return text;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    QMessageBox box(QMessageBox::Critical, Title(), ErrorReportText(error), QMessageBox::Ok, activeWindow());
+    box.exec();
+}

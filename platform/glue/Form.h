@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/glue/Scaling.h"
+#include "platform/pixels/Color.h"
+
+// A top-level window built from a stored layout. The layout gives the window's place and outer size;
+// Loaded() applies the load-time scaling, and the first show puts the window there, moved only as far
+// as it must be to lie wholly on the screen's available area.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+
+  public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    int Left() const { return left_; }
+    void SetLeft(int left) { left_ = left; }
+    int Top() const { return top_; }
+    void SetTop(int top) { top_ = top; }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // To be called once the layout has been applied: scales it for the screen's logical DPI.
+    void Loaded();
+    void Loaded(int dpi);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void PlaceOnScreen();
+
+    int left_ = 0;
+    int top_ = 0;
+    QSize outerSize_;
+    TColor color_ = clBtnFace;
+    bool placed_ = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+
+#include "platform/pixels/Color.h"
+
+// System colours as the desktop's palette shows them now, read each time they are drawn.
+class TPaletteColors final : public TSystemColors {
+  public:
+    TColor PlainColor(unsigned index) const override;
+};
+
+TColor ToTColor(const QColor& color);
+// The colour as the screen shows it now; system colours are resolved.
+QColor ToQColor(TColor color);

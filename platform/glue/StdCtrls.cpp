@@ -1,0 +1,15 @@
+#include "platform/glue/StdCtrls.h"
+
+#include "platform/glue/ErrorReport.h"
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
+
+TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(Qt::AlignCenter);
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this,
+            [this] { RunReportingErrors([this] { emit OnClick(this); }); });
+}
