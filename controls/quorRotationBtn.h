@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controls/WheelArcs.h"
+#include "controls/WheelFrame.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
@@ -85,7 +86,6 @@ class TQuorRotationBtn : public TGraphicControl {
     std::int32_t PixelsForPosition(quint8 value) const;
     std::int32_t PixelRange() const;
 
-    void PaintBevel(TCanvas& canvas) const;
     void PaintRibs(TCanvas& canvas);
 
     Torientation Forientation = orVertical;
@@ -101,6 +101,7 @@ class TQuorRotationBtn : public TGraphicControl {
     quint8 Fpixelratio = 10;
 
     std::unique_ptr<TBitmap> FBitmap;
+    TWheelFrame FFrame;
     TWheelArcs FArcs;
     bool FDragging = false;
     std::int32_t FLastX = 0;

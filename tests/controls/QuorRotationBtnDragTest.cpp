@@ -38,6 +38,10 @@ struct AxisCase {
     QPoint forward;
 };
 
+void PrintTo(const AxisCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class WheelAxisTest : public WheelTest, public ::testing::WithParamInterface<AxisCase> {};
 
 TEST_P(WheelAxisTest, TravelAlongTheAxisTurnsAndClampsAtBothEnds) {

@@ -72,6 +72,10 @@ struct RibCase {
     const char* lines;
 };
 
+void PrintTo(const RibCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class WheelRibTest : public WheelFaceTest, public ::testing::WithParamInterface<RibCase> {};
 
 TEST_P(WheelRibTest, RibsSitWhereTheSurfaceArcsPutThem) {
@@ -100,6 +104,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WheelArcTest, CentreRowTakesAQuarterTurn) {
     EXPECT_EQ(WheelArc(50, 50), 79);
     EXPECT_EQ(WheelArc(50, 0), 0);
+}
+
+// Offsets below zero (a position set beyond the maximum) and odd notches take the slow path of
+// the rib test; every offset must agree with the arcs' definition.
+TEST_F(WheelFaceTest, RibsFollowTheArcsAtEveryOffset) {
+    wheel->setOrientation(orHorizontal);
+    wheel->setNotchwidth(3);
+    wheel->setNotchSpacing(4);
+    for (quint8 position : {0, 1, 37, 100, 150, 255}) {
+        wheel->setPosition(position);
+        const std::int32_t offset = Inspect::PixelMax(*wheel) - Inspect::PixelPos(*wheel);
+        std::set<int> expected;
+        for (int i = 2; i < 98; ++i)
+            if ((WheelArc(50, i) + offset) % 7 < 3) expected.insert(i);
+        EXPECT_EQ(RibLines(Face(), orHorizontal, 2), expected) << "offset " << offset;
+    }
+}
+
+// The border rule looks at the width only, so a horizontal wheel may have a border deeper than
+// half its height; its ribs then run back up from the border as the line rule paints them.
+TEST_F(WheelFaceTest, DeepBorderOnAFlatWheelKeepsTheLineRule) {
+    wheel->setOrientation(orHorizontal);
+    wheel->setBorderwidth(20);
+    ASSERT_EQ(wheel->borderwidth(), 20);
+    const std::set<int> ribColumns = Numbers("21-24 29-33 39-42 48-52 58-62 68-72 77-79");
+    for (int x = 20; x < 80; ++x)
+        for (int y = 0; y < 30; ++y) {
+            const bool rib = ribColumns.count(x) && y >= 11 && y <= 20;
+            ASSERT_EQ(Face().Pixel(x, y) == kNotch, rib) << x << "," << y;
+        }
 }
 
 TEST_F(WheelFaceTest, PeriodZeroDrawsNoRibs) {

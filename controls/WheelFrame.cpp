@@ -1,0 +1,36 @@
+#include "controls/WheelFrame.h"
+
+#include "platform/pixels/Canvas.h"
+
+const TBitmap& TWheelFrame::For(const Look& look) {
+    // System colours are compared as drawn, so a changed desktop palette composes afresh.
+    Look drawn = look;
+    drawn.background = ColorToRGB(look.background);
+    drawn.light = ColorToRGB(look.light);
+    drawn.shade = ColorToRGB(look.shade);
+    if (!composed_ || drawn != look_) Compose(drawn);
+    return bitmap_;
+}
+
+// Light falls from the top left: the top and left edges of each ring take the light colour.
+void TWheelFrame::Compose(const Look& look) {
+    composed_ = true;
+    look_ = look;
+    bitmap_.SetSize(look.width, look.height);
+    const int w = bitmap_.Width();
+    const int h = bitmap_.Height();
+    TCanvas& canvas = bitmap_.Canvas();
+    canvas.Brush.Color = look.background;
+    canvas.Brush.Style = bsSolid;
+    canvas.FillRect(Rect(0, 0, w, h));
+    canvas.Pen.Width = 1;
+    for (int i = 0; i < look.borderwidth; ++i) {
+        canvas.Pen.Color = look.light;
+        canvas.MoveTo(w - 1 - i, i);
+        canvas.LineTo(i, i);
+        canvas.LineTo(i, h - 1 - i);
+        canvas.Pen.Color = look.shade;
+        canvas.LineTo(w - 1 - i, h - 1 - i);
+        canvas.LineTo(w - 1 - i, i);
+    }
+}

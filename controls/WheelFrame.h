@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Color.h"
+
+// The part of the wheel's face that does not turn: the background and the bevel rings. It is
+// composed again only when its size or look changes; each paint starts from a copy of it.
+class TWheelFrame {
+  public:
+    struct Look {
+        int width = 0;
+        int height = 0;
+        TColor background = 0;
+        TColor light = 0;
+        TColor shade = 0;
+        int borderwidth = 0;
+        bool operator==(const Look&) const = default;
+    };
+
+    const TBitmap& For(const Look& look);
+
+  private:
+    void Compose(const Look& look);
+
+    bool composed_ = false;
+    Look look_;
+    TBitmap bitmap_;
+};
