@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "app/CatsEye.h"
+#include "app/Unit1.h"
+#include "platform/pixels/Canvas.h"
+#include "tests/controls/WheelHarness.h"
+#include "tests/support/MessageBoxCatcher.h"
+
+// The demonstrator's window, built from its layout as the program builds it, with the wheel driven
+// by mouse events the way a user drags it.
+class WindowTest : public ::testing::Test {
+  protected:
+    explicit WindowTest(int dpi = 96) : window(std::make_unique<TForm1>(nullptr, dpi)) { window->show(); }
+
+    std::unique_ptr<TForm1> window;
+    QPoint pointer{15, 50};
+
+    TQuorRotationBtn& Wheel() { return *window->percBtn; }
+    void Press() { SendMouse(Wheel(), QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton); }
+    void Release() { SendMouse(Wheel(), QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton); }
+    // Drags upward by `pixels`, one pixel per move, as the pointer reports it.
+    void DragUp(int pixels) {
+        Press();
+        for (int i = 0; i < pixels; ++i) {
+            pointer.ry() -= 1;
+            SendMouse(Wheel(), QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+        }
+        Release();
+    }
+
+    // The eye for p as drawn on a bitmap that starts in `background`.
+    static std::unique_ptr<TBitmap> ExpectedEye(int size, std::uint8_t p, TColor background = clWhite) {
+        auto bitmap = std::make_unique<TBitmap>(size, size);
+        bitmap->Canvas().Brush.Color = background;
+        bitmap->Canvas().FillRect(Rect(0, 0, size, size));
+        DrawCatsEyeOn(bitmap->Canvas(), size, size, p);
+        return bitmap;
+    }
+    static bool SamePixels(const TBitmap& a, const TBitmap& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        return true;
+    }
+};

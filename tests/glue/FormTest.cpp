@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/glue/Form.h"
+#include "platform/glue/Image.h"
+#include "platform/pixels/Canvas.h"
+
+namespace {
+
+TEST(Form, OpensAtItsPlaceMovedOnlyOntoTheAvailableArea) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int left, top;
+        QPoint expected;
+    };
+    for (const Case c :
+         {Case{20, 30, QPoint(20, 30)},
+          Case{available.right() - 100, 10, QPoint(available.right() + 1 - 395, 10)},
+          Case{-50, available.bottom() - 10, QPoint(available.left(), available.bottom() + 1 - 217)}}) {
+        TForm form;
+        form.resize(395, 217);
+        form.SetLeft(c.left);
+        form.SetTop(c.top);
+        form.Loaded(96);
+        form.show();
+        EXPECT_EQ(form.frameGeometry().topLeft(), c.expected) << c.left << "," << c.top;
+        EXPECT_EQ(form.frameGeometry().size(), QSize(395, 217));
+    }
+}
+
+TEST(Form, LoadedAtAHigherDpiScalesChildren) {
+    TForm form;
+    form.resize(395, 217);
+    auto* child = new QWidget(&form);
+    child->setGeometry(192, 8, 145, 145);
+    form.Loaded(144);
+    EXPECT_EQ(child->geometry(), QRect(288, 12, 218, 218));
+    EXPECT_EQ(form.size(), QSize(592, 326));
+}
+
+TEST(Image, ShowsTheBackgroundUntilItsCanvasIsFirstUsed) {
+    TForm form;
+    form.SetColor(0x00336699);
+    form.resize(100, 100);
+    auto* image = new TImage(&form);
+    image->SetBounds(10, 10, 20, 15);
+    form.show();
+    EXPECT_EQ(image->Picture(), nullptr);
+    EXPECT_EQ(image->grab().toImage().pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
+
+    image->Canvas().Pen.Color = clRed;
+    ASSERT_NE(image->Picture(), nullptr);
+    EXPECT_EQ(image->Picture()->Width(), 20);
+    EXPECT_EQ(image->Picture()->Height(), 15);
+    EXPECT_EQ(image->Picture()->Pixel(19, 14), clWhite);
+    image->Canvas().MoveTo(0, 0);
+    image->Canvas().LineTo(5, 0);
+    const QImage shown = image->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(4, 0), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+}
+
+}  // namespace
