@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "app/CatsEye.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Canvas.h"
+#include "tests/program/RunningProgram.h"
+#include "tests/program/WheelModel.h"
+
+namespace {
+
+// Where the window's layout puts things, in client coordinates.
+const QRect kButton1(8, 16, 75, 25);
+const QRect kPercText(48, 64, 57, 25);
+const QRect kPercBtn(152, 24, 30, 100);
+const QRect kImage1(192, 8, 145, 145);
+// Inside the read-out's sunken border, where only the number is drawn.
+const QRect kReadout = kPercText.adjusted(2, 2, -2, -2);
+// A spot of bare window face, away from every control.
+const QPoint kBareFace(2, 2);
+
+// A stroke runs along the wheel's middle between these of its rows, so it never leaves the wheel.
+constexpr int kStrokeX = 15;
+constexpr int kStrokeTop = 4;
+constexpr int kStrokeBottom = 96;
+
+constexpr std::uint32_t kBlack = TBitmap::StoredPixel(clBlack);
+constexpr std::uint32_t kRed = TBitmap::StoredPixel(clRed);
+constexpr std::uint32_t kWhite = TBitmap::StoredPixel(clWhite);
+
+// The wheel's rows that carry a rib at rest, in the window's layout.
+const std::set<int> kRibRowsAtRest = [] {
+    std::set<int> rows;
+    const std::pair<int, int> runs[] = {{2, 2},   {4, 5},   {9, 11},  {15, 18}, {23, 26}, {32, 36}, {42, 45},
+                                        {51, 55}, {61, 65}, {71, 74}, {80, 82}, {87, 89}, {93, 94}, {97, 97}};
+    for (auto [from, to] : runs)
+        for (int row = from; row <= to; ++row) rows.insert(row);
+    return rows;
+}();
+
+std::set<int> RibRows(const Picture& wheel) {
+    std::set<int> rows;
+    for (int y = 2; y < wheel.height - 2; ++y)
+        if (wheel.At(kStrokeX, y) == kBlack) rows.insert(y);
+    return rows;
+}
+
+// Eyes drawn in turn on an image of one colour, as the program's image receives them.
+void DrawEyes(TBitmap& image, std::initializer_list<int> percentages) {
+    for (int p : percentages)
+        DrawCatsEyeOn(image.Canvas(), image.Width(), image.Height(), static_cast<std::uint8_t>(p));
+}
+
+Picture EyesOver(std::uint32_t background, std::initializer_list<int> percentages) {
+    TBitmap image(kImage1.width(), kImage1.height());
+    image.Canvas().Brush = TBrush{TBitmap::PlainColor(background), bsSolid};
+    image.Canvas().FillRect(Rect(0, 0, image.Width(), image.Height()));
+    DrawEyes(image, percentages);
+    return Picture::Of(image);
+}
+
+// Whether every pixel well inside the disc has the colour.
+bool DiscIs(const Picture& image, std::uint32_t pixel) {
+    const int r = image.width / 2;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if ((x - r) * (x - r) + (y - r) * (y - r) < (r - 2) * (r - 2) && image.At(x, y) != pixel)
+                return false;
+    return true;
+}
+
+// One run of the program. Every pointer command is mirrored on an offscreen twin of the wheel, whose
+// onChange updates the picture and number the window must show, exactly as the program's handler
+// does; after each command the test waits until the screen shows all of it.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QObject::connect(&model_.Wheel(), &TQuorRotationBtn::onChange,
+                         [this](QObject*, quint8 position) { Changed(position); });
+        program_ = std::make_unique<RunningProgram>(QStringLiteral(CATSEYE_PROGRAM));
+        const Picture first = WaitFor([this](const Picture& shot) { return WheelProblem(shot); });
+        face_ = first.At(kBareFace.x(), kBareFace.y());
+        start_ = Settle();
+    }
+
+    // Forward (upward) travel when positive. A stroke stays on the wheel, as a user's would, so a
+    // long turn is several strokes with the button let go while the pointer is carried back.
+    Picture Turn(int travel, int step = 4) {
+        const int direction = travel > 0 ? -1 : 1;
+        Picture shot = start_;
+        for (int left = std::abs(travel); left > 0;) {
+            PointAt(direction < 0 ? kStrokeBottom : kStrokeTop);
+            program_->PressButton();
+            model_.Press(QPoint(kStrokeX, pointerRow_));
+            for (int room = kStrokeBottom - kStrokeTop; left > 0 && room > 0;) {
+                const int moved = std::min({step, left, room});
+                PointAt(pointerRow_ + direction * moved);
+                left -= moved;
+                room -= moved;
+                shot = Settle();
+            }
+            program_->ReleaseButton();
+            model_.Release(QPoint(kStrokeX, pointerRow_));
+        }
+        return shot;
+    }
+
+    // What the reset button's handler does: the image wiped to the face colour, the eye for 0, the
+    // wheel put back without onChange, and "0".
+    Picture Reset() {
+        program_->Click(kButton1.center().x(), kButton1.center().y());
+        TBitmap& image = Image();
+        image.Canvas().Brush = TBrush{TBitmap::PlainColor(face_), bsSolid};
+        image.Canvas().FillRect(Rect(0, 0, image.Width(), image.Height()));
+        DrawEyes(image, {0});
+        model_.Wheel().setPosition(0);
+        readout_ = 0;
+        return Settle();
+    }
+
+    std::uint32_t face_ = 0;
+    Picture start_;
+
+  private:
+    void PointAt(int wheelRow) {
+        pointerRow_ = wheelRow;
+        program_->MovePointer(kPercBtn.left() + kStrokeX, kPercBtn.top() + wheelRow);
+        model_.Move(QPoint(kStrokeX, wheelRow));
+    }
+
+    void Changed(quint8 position) {
+        DrawEyes(Image(), {position});
+        readout_ = position;
+    }
+
+    // The image's bitmap, white when first used, as the program's image gets it.
+    TBitmap& Image() {
+        if (!image_) image_ = std::make_unique<TBitmap>(kImage1.width(), kImage1.height());
+        return *image_;
+    }
+
+    Picture Settle() {
+        const Picture wheel = model_.Face();
+        const std::optional<Picture> image =
+            image_ ? std::optional<Picture>(Picture::Of(*image_)) : std::nullopt;
+        const Picture shot = WaitFor([&](const Picture& candidate) {
+            if (std::string problem = WheelProblem(candidate, wheel); !problem.empty()) return problem;
+            if (std::string problem = ImageProblem(candidate, image); !problem.empty()) return problem;
+            return ReadoutProblem(candidate.Crop(kReadout));
+        });
+        if (readout_) readouts_.emplace(*readout_, shot.Crop(kReadout));
+        return shot;
+    }
+
+    // Polls the window until `problem` finds nothing wrong; after a few seconds the last shot is
+    // saved and the test fails with what was wrong in it.
+    Picture WaitFor(const std::function<std::string(const Picture&)>& problem) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;) {
+            const Picture shot = program_->Shot();
+            const std::string wrong = problem(shot);
+            if (wrong.empty()) return shot;
+            if (std::chrono::steady_clock::now() > deadline) {
+                const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+                const QString saved =
+                    QDir::current().absoluteFilePath(QStringLiteral("program_test_%1.png").arg(test->name()));
+                shot.ToImage().save(saved);
+                throw std::runtime_error(wrong + " (screenshot " + saved.toStdString() + ")");
+            }
+            QThread::msleep(20);
+        }
+    }
+
+    std::string WheelProblem(const Picture& shot) { return WheelProblem(shot, model_.Face()); }
+    static std::string WheelProblem(const Picture& shot, const Picture& wheel) {
+        const std::string difference = FirstDifference(shot.Crop(kPercBtn), wheel);
+        return difference.empty() ? "" : "wheel: " + difference;
+    }
+
+    // Until the first onChange the image has no picture and shows the bare window face.
+    std::string ImageProblem(const Picture& shot, const std::optional<Picture>& image) const {
+        const Picture shown = shot.Crop(kImage1);
+        if (!image) return shown.IsUniform(face_) ? "" : "image: not bare window face";
+        const std::string difference = FirstDifference(shown, *image);
+        return difference.empty() ? "" : "image: " + difference;
+    }
+
+    // The read-out is empty until the first number. Pixels of text cannot be predicted across
+    // fonts, so a number is checked against what the read-out showed for it and for every other.
+    std::string ReadoutProblem(const Picture& shown) const {
+        if (!readout_) return shown.IsUniform(face_) ? "" : "read-out: not empty";
+        if (shown.IsUniform(face_)) return "read-out: empty, expected " + std::to_string(*readout_);
+        for (const auto& [number, seen] : readouts_)
+            if ((seen == shown) != (number == *readout_))
+                return "read-out: " + std::string(number == *readout_ ? "not as " : "as ") + "shown for " +
+                       std::to_string(number) + ", expected " + std::to_string(*readout_);
+        return "";
+    }
+
+    WheelModel model_;
+    std::unique_ptr<RunningProgram> program_;
+    int pointerRow_ = 0;
+    std::unique_ptr<TBitmap> image_;
+    std::optional<int> readout_;
+    std::map<int, Picture> readouts_;
+};
+
+TEST_F(ProgramTest, StartsBareAndShowsTheFirstEyeAfterFourPixels) {
+    EXPECT_EQ(RibRows(start_.Crop(kPercBtn)), kRibRowsAtRest);
+
+    const Picture short3 = Turn(3, 1);
+    EXPECT_NE(short3.Crop(kPercBtn), start_.Crop(kPercBtn)) << "the ribs follow every pixel";
+    EXPECT_EQ(short3.Crop(kImage1), start_.Crop(kImage1));
+    EXPECT_EQ(short3.Crop(kReadout), start_.Crop(kReadout));
+
+    const Picture first = Turn(1, 1);
+    EXPECT_EQ(FirstDifference(first.Crop(kImage1), EyesOver(kWhite, {1})), "");
+    EXPECT_NE(first.Crop(kReadout), start_.Crop(kReadout));
+}
+
+TEST_F(ProgramTest, FourHundredPixelsTurnTheDiscRedAndTheRibsStopThreeLater) {
+    const Picture full = Turn(400);
+    EXPECT_TRUE(DiscIs(full.Crop(kImage1), kRed));
+
+    Picture previous = full;
+    for (int extra = 1; extra <= 3; ++extra) {
+        const Picture shot = Turn(1, 1);
+        EXPECT_NE(shot.Crop(kPercBtn), previous.Crop(kPercBtn)) << "pixel " << 400 + extra;
+        previous = shot;
+    }
+    const Picture beyond = Turn(40);
+    EXPECT_EQ(beyond.Crop(kPercBtn), previous.Crop(kPercBtn));
+    EXPECT_EQ(beyond.Crop(kImage1), full.Crop(kImage1));
+    EXPECT_EQ(beyond.Crop(kReadout), full.Crop(kReadout));
+}
+
+TEST_F(ProgramTest, ResetPaintsTheFaceColourAndTurningStartsAgainFromZero) {
+    const Picture zero = Reset();
+    EXPECT_EQ(FirstDifference(zero.Crop(kImage1), EyesOver(face_, {0})), "");
+    EXPECT_TRUE(DiscIs(zero.Crop(kImage1), kWhite));
+    EXPECT_NE(zero.Crop(kReadout), start_.Crop(kReadout)) << "reset at 0 still shows 0";
+
+    Turn(100);
+    Turn(-40);
+    const Picture again = Reset();
+    const Picture image = again.Crop(kImage1);
+    for (QPoint corner : {QPoint(0, 0), QPoint(144, 0), QPoint(0, 144), QPoint(144, 144)})
+        EXPECT_EQ(image.At(corner.x(), corner.y()), face_) << corner.x() << ", " << corner.y();
+    EXPECT_EQ(image, zero.Crop(kImage1));
+    EXPECT_EQ(again.Crop(kPercBtn), start_.Crop(kPercBtn));
+    EXPECT_EQ(again.Crop(kReadout), zero.Crop(kReadout));
+
+    const Picture turned = Turn(8);
+    EXPECT_EQ(FirstDifference(turned.Crop(kImage1), EyesOver(face_, {0, 1, 2})), "");
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include "tests/program/Picture.h"
+
+// The program started as a user starts it, on the X display this process was given, and driven
+// through that display only: real pointer input from xdotool and screenshots of its window from xwd.
+// Ending the object ends the program.
+class RunningProgram {
+  public:
+    // Starts the program and waits until its window is mapped; throws std::runtime_error if it
+    // does not appear within a few seconds.
+    explicit RunningProgram(const QString& path);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Pointer commands, in the window's client coordinates. The X server has handled each one
+    // before it returns; the program may still be catching up.
+    void MovePointer(int x, int y);
+    void PressButton();
+    void ReleaseButton();
+    void Click(int x, int y);
+
+    // The whole window as the screen shows it now.
+    Picture Shot();
+
+  private:
+    QByteArray Run(const QString& tool, const QStringList& arguments, int timeoutMs = 10000);
+
+    QProcess program_;
+    QString window_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include "controls/quorRotationBtn.h"
+#include "tests/program/Picture.h"
+
+// An offscreen twin of the window's wheel, set up as the window's layout sets it and handed the same
+// presses, moves and releases, so its face is what the real wheel must show.
+class WheelModel {
+  public:
+    WheelModel();
+
+    // The pointer in the wheel's own coordinates.
+    void Press(QPoint at);
+    void Move(QPoint at);
+    void Release(QPoint at);
+
+    TQuorRotationBtn& Wheel() { return *wheel_; }
+    Picture Face();
+
+  private:
+    QWidget host_;
+    TQuorRotationBtn* wheel_;
+    Qt::MouseButtons held_ = Qt::NoButton;
+};
