@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/glue/FlagSet.h"
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
@@ -14,15 +14,9 @@ enum TShiftStateFlag : std::uint8_t {
 };
 
 // The modifier keys and mouse buttons held when an input event happened.
-class TShiftState {
-  public:
-    constexpr TShiftState() = default;
-    constexpr TShiftState(std::uint8_t flags) : flags_(flags) {}
+class TShiftState : public TFlagSet<TShiftStateFlag> {
+public:
+    using TFlagSet::TFlagSet;
 
-    constexpr bool Contains(TShiftStateFlag flag) const { return (flags_ & flag) != 0; }
-    constexpr bool HoldsMouseButton() const { return (flags_ & (ssLeft | ssRight | ssMiddle)) != 0; }
-    constexpr std::uint8_t Flags() const { return flags_; }
-
-  private:
-    std::uint8_t flags_ = 0;
+    constexpr bool HoldsMouseButton() const { return (Flags() & (ssLeft | ssRight | ssMiddle)) != 0; }
 };
