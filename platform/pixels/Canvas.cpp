@@ -4,10 +4,41 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/pixels/Bitmap.h"
 
 namespace {
+
+// The stored pixel a colour is drawn in now; plain colours need no lookup.
+std::uint32_t StoredPixelOf(TColor color) {
+    return TBitmap::StoredPixel(IsSystemColor(color) ? ColorToRGB(color) : color & 0x00FFFFFFu);
+}
+
+// Writes pixel over [first, last). Whole runs go out four pixels to a store; a run's ragged end is
+// covered by one more store that overlaps what is already written.
+void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
+    const std::ptrdiff_t count = last - first;
+    if (count < 4) {
+        if (count > 0) first[0] = last[-1] = pixel;
+        if (count > 2) first[1] = pixel;
+        return;
+    }
+    const std::uint32_t quad[4] = {pixel, pixel, pixel, pixel};
+    for (; last - first >= 8; first += 8) {
+        std::memcpy(first, quad, sizeof quad);
+        std::memcpy(first + 4, quad, sizeof quad);
+    }
+    if (last - first >= 4) std::memcpy(first, quad, sizeof quad);
+    std::memcpy(last - 4, quad, sizeof quad);
+}
+
+// Fills columns [x0, x1] of one scanline of the given width, clipped to it.
+void FillSpan(std::uint32_t* row, long long width, long long x0, long long x1, std::uint32_t pixel) {
+    x0 = std::max(x0, 0LL);
+    x1 = std::min(x1, width - 1);
+    if (x0 <= x1) FillPixels(row + x0, row + x1 + 1, pixel);
+}
 
 // Fills the inclusive box [x0, x1] × [y0, y1], clipped to the bitmap.
 void FillBox(TBitmap& bitmap, long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel) {
@@ -18,7 +49,7 @@ void FillBox(TBitmap& bitmap, long long x0, long long y0, long long x1, long lon
     if (x0 > x1 || y0 > y1) return;
     for (long long y = y0; y <= y1; ++y) {
         std::uint32_t* row = bitmap.ScanLine(static_cast<int>(y));
-        std::fill(row + x0, row + x1 + 1, pixel);
+        FillPixels(row + x0, row + x1 + 1, pixel);
     }
 }
 
@@ -33,9 +64,22 @@ long long IntegerSqrt(long long n) {
     return root;
 }
 
-}  // namespace
+// Below this size on both axes every square in ChordHalfWidth fits in 64 bits.
+constexpr long long kDirectChordLimit = 1 << 15;
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
+// The largest whole t with t²h² ≤ w²(h² − a²): the half-width, in doubled units, of the ellipse's
+// chord at doubled distance a from its centre.
+long long ChordHalfWidth(long long w, long long h, long long a) {
+    const long long budget = w * w * (h * h - a * a);
+    if (w >= kDirectChordLimit || h >= kDirectChordLimit) return IntegerSqrt(budget / (h * h));
+    // A floating estimate, then made exact in integers.
+    long long t = static_cast<long long>(std::sqrt(static_cast<double>(h * h - a * a)) * w / h);
+    while (t > 0 && (t * h) * (t * h) > budget) --t;
+    while (((t + 1) * h) * ((t + 1) * h) <= budget) ++t;
+    return t;
+}
+
+}  // namespace
 
 void TCanvas::Plot(int x, int y, std::uint32_t pixel) {
     FillBox(Target(), x - PenBefore(Pen.Width), y - PenBefore(Pen.Width), x + PenAfter(Pen.Width),
@@ -55,15 +99,30 @@ void TCanvas::VerticalRun(int x, int fromY, int toY, std::uint32_t pixel) {
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = penPos_;
     penPos_ = TPoint{x, y};
-    const long long dx = static_cast<long long>(x) - from.X;
-    const long long dy = static_cast<long long>(y) - from.Y;
-    if (dx == 0 && dy == 0) return;
-    const std::uint32_t pixel = TBitmap::StoredPixel(ColorToRGB(Pen.Color));
+    if (x == from.X && y == from.Y) return;
+    if (y == from.Y && Pen.Width <= 1) {
+        // The common thin horizontal run goes straight into its scanline, end pixel left out.
+        TBitmap& bitmap = Target();
+        if (y >= 0 && y < bitmap.Height()) {
+            const long long first = x > from.X ? from.X : static_cast<long long>(x) + 1;
+            const long long last = x > from.X ? static_cast<long long>(x) - 1 : from.X;
+            FillSpan(bitmap.ScanLine(y), bitmap.Width(), first, last, StoredPixelOf(Pen.Color));
+        }
+    } else {
+        PaintLine(from, penPos_);
+    }
+    Changed();
+}
+
+void TCanvas::PaintLine(TPoint from, TPoint to) {
+    const long long dx = static_cast<long long>(to.X) - from.X;
+    const long long dy = static_cast<long long>(to.Y) - from.Y;
+    const std::uint32_t pixel = StoredPixelOf(Pen.Color);
 
     if (dy == 0) {
-        HorizontalRun(from.Y, from.X, static_cast<int>(x - (dx > 0 ? 1 : -1)), pixel);
+        HorizontalRun(from.Y, from.X, static_cast<int>(to.X - (dx > 0 ? 1 : -1)), pixel);
     } else if (dx == 0) {
-        VerticalRun(from.X, from.Y, static_cast<int>(y - (dy > 0 ? 1 : -1)), pixel);
+        VerticalRun(from.X, from.Y, static_cast<int>(to.Y - (dy > 0 ? 1 : -1)), pixel);
     } else {
         // Step along the major axis; each minor coordinate is the rounded ideal one, computed
         // directly so that steps outside the bitmap can be skipped without walking them.
@@ -96,13 +155,12 @@ void TCanvas::LineTo(int x, int y) {
                     py + PenAfter(Pen.Width), pixel);
         }
     }
-    Changed();
 }
 
 void TCanvas::FillRect(const TRect& rect) {
     if (Brush.Style == bsClear) return;
     FillBox(Target(), rect.Left, rect.Top, static_cast<long long>(rect.Right) - 1,
-            static_cast<long long>(rect.Bottom) - 1, TBitmap::StoredPixel(ColorToRGB(Brush.Color)));
+            static_cast<long long>(rect.Bottom) - 1, StoredPixelOf(Brush.Color));
     Changed();
 }
 
@@ -116,35 +174,71 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     // Work in doubled coordinates about the box's centre, so that the centre and every pixel centre
     // are whole numbers whether the sides are odd or even. A pixel belongs to the ellipse when its
     // centre lies inside the ellipse of semi-axes w/2 and h/2: (2X)²h² + (2Y)²w² ≤ w²h².
-    // Each row's span is symmetric about the centre; rightEdge holds its rightmost doubled X.
+    // Each row's span is symmetric about the centre; edgeAt gives its rightmost doubled X for the
+    // row at doubled distance a = |2Y| from the centre.
     const long long minHalf = (w % 2 == 0) ? 1 : 0;
-    auto rightEdge = [&](long long row) {
-        const long long twiceY = 2 * row + 1 - h;
-        if (std::llabs(twiceY) <= 1) return w - 1;  // the middle row spans the box, so the ring touches both sides
-        const long long budget = w * w * (h * h - twiceY * twiceY);
-        long long twiceX = IntegerSqrt(budget / (h * h));
+    auto edgeAt = [&](long long a) {
+        if (a <= 1) return w - 1;  // the middle row spans the box, so the ring touches both sides
+        long long twiceX = ChordHalfWidth(w, h, a);
         if ((twiceX - minHalf) % 2 != 0) --twiceX;  // stay on a pixel centre
         return std::max(twiceX, minHalf);           // every row keeps its centre pixels, so the ring touches top and bottom
     };
-    const long long rowLimit = std::min(h, static_cast<long long>(Target().Height()) - top);
-    const std::uint32_t penPixel = TBitmap::StoredPixel(ColorToRGB(Pen.Color));
-    const std::uint32_t brushPixel = TBitmap::StoredPixel(ColorToRGB(Brush.Color));
-    for (long long row = std::max(0LL, -top); row < rowLimit; ++row) {
-        const long long edge = rightEdge(row);
+
+    TBitmap& bitmap = Target();
+    const long long bitmapWidth = bitmap.Width();
+    const long long rowFirst = std::max(0LL, -top);
+    const long long rowLimit = std::min(h, static_cast<long long>(bitmap.Height()) - top);
+    const std::uint32_t penPixel = StoredPixelOf(Pen.Color);
+    const std::uint32_t brushPixel = StoredPixelOf(Brush.Color);
+    const bool filled = Brush.Style != bsClear;
+    // A column range of a row, clipped to the bitmap; it is empty when first > last.
+    struct TColumns {
+        long long first, last;
+    };
+    auto clip = [&](long long first, long long last) {
+        return TColumns{std::max(first, 0LL), std::min(last, bitmapWidth - 1)};
+    };
+    auto fill = [](std::uint32_t* line, TColumns columns, std::uint32_t pixel) {
+        if (columns.first <= columns.last) FillPixels(line + columns.first, line + columns.last + 1, pixel);
+    };
+
+    // Rows u and h − 1 − u lie at the same distance a = h − 1 − 2u from the centre and get the same
+    // span, so each pair is worked out once, outermost first. Only pairs with a visible row are visited.
+    const long long middlePair = (h - 1) / 2;
+    long long pairFirst = middlePair + 1;
+    long long pairLast = -1;
+    auto visitPairs = [&](long long from, long long to) {
+        from = std::max(from, 0LL);
+        to = std::min(to, middlePair);
+        if (from > to) return;
+        pairFirst = std::min(pairFirst, from);
+        pairLast = std::max(pairLast, to);
+    };
+    visitPairs(rowFirst, rowLimit - 1);
+    visitPairs(h - rowLimit, h - 1 - rowFirst);
+    long long outerEdge = pairFirst > 0 ? edgeAt(h + 1 - 2 * pairFirst) : 0;
+    for (long long u = pairFirst; u <= pairLast; ++u) {
+        const long long edge = edgeAt(h - 1 - 2 * u);
         // The ring reaches inwards until it meets the next row out, keeping it 8-connected.
-        const bool upperHalf = 2 * row + 1 - h < 0;
-        const long long outerRow = upperHalf ? row - 1 : row + 1;
-        const bool hasOuter = outerRow >= 0 && outerRow < h;
-        const long long inner = hasOuter ? std::min(edge, rightEdge(outerRow) + 2) : minHalf;
+        const long long inner = u > 0 ? std::min(edge, outerEdge + 2) : minHalf;
+        outerEdge = edge;
         // Doubled X to pixel column: x = left + (twiceX + w - 1) / 2.
-        const long long y = top + row;
         const long long outerRight = left + (edge + w - 1) / 2;
         const long long innerRight = left + (inner + w - 1) / 2;
         const long long innerLeft = left + (w - 1 - inner) / 2;
         const long long outerLeft = left + (w - 1 - edge) / 2;
-        FillBox(Target(), outerLeft, y, innerLeft, y, penPixel);
-        FillBox(Target(), innerRight, y, outerRight, y, penPixel);
-        if (Brush.Style != bsClear) FillBox(Target(), innerLeft + 1, y, innerRight - 1, y, brushPixel);
+        const TColumns leftRing = clip(outerLeft, innerLeft);
+        const TColumns rightRing = clip(innerRight, outerRight);
+        const TColumns inside = clip(innerLeft + 1, innerRight - 1);
+        auto paintRow = [&](long long row) {
+            if (row < rowFirst || row >= rowLimit) return;
+            std::uint32_t* line = bitmap.ScanLine(static_cast<int>(top + row));
+            fill(line, leftRing, penPixel);
+            fill(line, rightRing, penPixel);
+            if (filled) fill(line, inside, brushPixel);
+        };
+        paintRow(u);
+        if (h - 1 - u != u) paintRow(h - 1 - u);
     }
     Changed();
 }

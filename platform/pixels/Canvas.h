@@ -30,7 +30,7 @@ public:
     TBrush Brush;
 
     TPoint PenPos() const { return penPos_; }
-    void MoveTo(int x, int y);
+    void MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
     // Paints from the current point towards (x, y): the start pixel is painted, the end pixel is
     // not, and (x, y) becomes the current point. A line to the current point paints nothing.
     void LineTo(int x, int y);
@@ -49,6 +49,8 @@ protected:
     virtual void Changed() {}
 
 private:
+    // Any line but a thin horizontal one, from `from` up to but not including `to`.
+    void PaintLine(TPoint from, TPoint to);
     void Plot(int x, int y, std::uint32_t pixel);
     void HorizontalRun(int y, int fromX, int toX, std::uint32_t pixel);
     void VerticalRun(int x, int fromY, int toY, std::uint32_t pixel);
