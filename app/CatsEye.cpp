@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/Rounding.h"
@@ -32,11 +33,25 @@ void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_
     const float slope = EdgeSlope(p, angle);
     const std::int64_t split = RoundHalfEven((std::cos(static_cast<long double>(angle)) + 1) * r);
 
+    // A row above the centre has the chord of its mirror row below, which is painted first, so each
+    // half-width is taken once and kept for the mirror row; an image of any size keeps a bounded list.
+    constexpr std::int64_t kMostMirrored = 1 << 16;
+    const std::int64_t mirrored = std::min(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(imageHeight) - 1 - r, 0, r), kMostMirrored);
+    std::vector<std::int64_t> halves(static_cast<std::size_t>(mirrored) + 1);
+
     for (int y = imageHeight - 1; y >= 0; --y) {
         const std::int64_t fromCentre = y - r;
         const std::int64_t halfSquared = rSquared - fromCentre * fromCentre;
         if (halfSquared < 0) continue;  // a row past the disc, which an image taller than wide has
-        const std::int64_t half = RoundHalfEven(std::sqrt(static_cast<long double>(halfSquared)));
+        const std::int64_t distance = fromCentre < 0 ? -fromCentre : fromCentre;
+        std::int64_t half = 0;
+        if (fromCentre < 0 && distance <= mirrored) {
+            half = halves[static_cast<std::size_t>(distance)];
+        } else {
+            half = RoundHalfEven(std::sqrt(static_cast<long double>(halfSquared)));
+            if (distance <= mirrored) halves[static_cast<std::size_t>(distance)] = half;
+        }
 
         auto drawSpan = [&](std::int64_t from, std::int64_t to, TColor colour) {
             canvas.Pen.Color = colour;

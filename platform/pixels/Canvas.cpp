@@ -64,20 +64,33 @@ long long IntegerSqrt(long long n) {
     return root;
 }
 
-// Below this size on both axes every square in ChordHalfWidth fits in 64 bits.
-constexpr long long kDirectChordLimit = 1 << 15;
+// The half-widths, in doubled units, of an ellipse's chords: at doubled distance a from the centre,
+// the largest whole t with t²h² ≤ w²(h² − a²).
+class TChords {
+  public:
+    TChords(long long w, long long h)
+        : w_(w),
+          h_(h),
+          scale_(static_cast<double>(w) / static_cast<double>(h)),
+          direct_(w < kDirectLimit && h < kDirectLimit) {}
 
-// The largest whole t with t²h² ≤ w²(h² − a²): the half-width, in doubled units, of the ellipse's
-// chord at doubled distance a from its centre.
-long long ChordHalfWidth(long long w, long long h, long long a) {
-    const long long budget = w * w * (h * h - a * a);
-    if (w >= kDirectChordLimit || h >= kDirectChordLimit) return IntegerSqrt(budget / (h * h));
-    // A floating estimate, then made exact in integers.
-    long long t = static_cast<long long>(std::sqrt(static_cast<double>(h * h - a * a)) * w / h);
-    while (t > 0 && (t * h) * (t * h) > budget) --t;
-    while (((t + 1) * h) * ((t + 1) * h) <= budget) ++t;
-    return t;
-}
+    long long At(long long a) const {
+        const long long budget = w_ * w_ * (h_ * h_ - a * a);
+        if (!direct_) return IntegerSqrt(budget / (h_ * h_));
+        // A floating estimate, made exact in integers.
+        long long t = static_cast<long long>(std::sqrt(static_cast<double>(h_ * h_ - a * a)) * scale_);
+        while (t > 0 && (t * h_) * (t * h_) > budget) --t;
+        while (((t + 1) * h_) * ((t + 1) * h_) <= budget) ++t;
+        return t;
+    }
+
+  private:
+    // Below this size on both axes every square above fits in 64 bits.
+    static constexpr long long kDirectLimit = 1 << 15;
+    long long w_, h_;
+    double scale_;
+    bool direct_;
+};
 
 }  // namespace
 
@@ -97,24 +110,27 @@ void TCanvas::VerticalRun(int x, int fromY, int toY, std::uint32_t pixel) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-    const TPoint from = penPos_;
+    const int fromX = penPos_.X;
+    const int fromY = penPos_.Y;
     penPos_ = TPoint{x, y};
-    if (x == from.X && y == from.Y) return;
-    if (y == from.Y && Pen.Width <= 1) {
+    if (x == fromX && y == fromY) return;
+    if (y == fromY && Pen.Width <= 1) {
         // The common thin horizontal run goes straight into its scanline, end pixel left out.
         TBitmap& bitmap = Target();
         if (y >= 0 && y < bitmap.Height()) {
-            const long long first = x > from.X ? from.X : static_cast<long long>(x) + 1;
-            const long long last = x > from.X ? static_cast<long long>(x) - 1 : from.X;
+            const long long first = x > fromX ? fromX : static_cast<long long>(x) + 1;
+            const long long last = x > fromX ? static_cast<long long>(x) - 1 : fromX;
             FillSpan(bitmap.ScanLine(y), bitmap.Width(), first, last, StoredPixelOf(Pen.Color));
         }
     } else {
-        PaintLine(from, penPos_);
+        PaintLine(fromX, fromY, x, y);
     }
     Changed();
 }
 
-void TCanvas::PaintLine(TPoint from, TPoint to) {
+void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
+    const TPoint from{fromX, fromY};
+    const TPoint to{toX, toY};
     const long long dx = static_cast<long long>(to.X) - from.X;
     const long long dy = static_cast<long long>(to.Y) - from.Y;
     const std::uint32_t pixel = StoredPixelOf(Pen.Color);
@@ -177,9 +193,10 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     // Each row's span is symmetric about the centre; edgeAt gives its rightmost doubled X for the
     // row at doubled distance a = |2Y| from the centre.
     const long long minHalf = (w % 2 == 0) ? 1 : 0;
+    const TChords chords(w, h);
     auto edgeAt = [&](long long a) {
         if (a <= 1) return w - 1;  // the middle row spans the box, so the ring touches both sides
-        long long twiceX = ChordHalfWidth(w, h, a);
+        long long twiceX = chords.At(a);
         if ((twiceX - minHalf) % 2 != 0) --twiceX;  // stay on a pixel centre
         return std::max(twiceX, minHalf);           // every row keeps its centre pixels, so the ring touches top and bottom
     };
@@ -201,6 +218,13 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     auto fill = [](std::uint32_t* line, TColumns columns, std::uint32_t pixel) {
         if (columns.first <= columns.last) FillPixels(line + columns.first, line + columns.last + 1, pixel);
     };
+    auto paintRow = [&](long long row, TColumns leftRing, TColumns rightRing, TColumns inside) {
+        if (row < rowFirst || row >= rowLimit) return;
+        std::uint32_t* line = bitmap.ScanLine(static_cast<int>(top + row));
+        fill(line, leftRing, penPixel);
+        fill(line, rightRing, penPixel);
+        if (filled) fill(line, inside, brushPixel);
+    };
 
     // Rows u and h − 1 − u lie at the same distance a = h − 1 − 2u from the centre and get the same
     // span, so each pair is worked out once, outermost first. Only pairs with a visible row are visited.
@@ -216,29 +240,31 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     };
     visitPairs(rowFirst, rowLimit - 1);
     visitPairs(h - rowLimit, h - 1 - rowFirst);
-    long long outerEdge = pairFirst > 0 ? edgeAt(h + 1 - 2 * pairFirst) : 0;
-    for (long long u = pairFirst; u <= pairLast; ++u) {
-        const long long edge = edgeAt(h - 1 - 2 * u);
-        // The ring reaches inwards until it meets the next row out, keeping it 8-connected.
-        const long long inner = u > 0 ? std::min(edge, outerEdge + 2) : minHalf;
-        outerEdge = edge;
-        // Doubled X to pixel column: x = left + (twiceX + w - 1) / 2.
-        const long long outerRight = left + (edge + w - 1) / 2;
-        const long long innerRight = left + (inner + w - 1) / 2;
-        const long long innerLeft = left + (w - 1 - inner) / 2;
-        const long long outerLeft = left + (w - 1 - edge) / 2;
-        const TColumns leftRing = clip(outerLeft, innerLeft);
-        const TColumns rightRing = clip(innerRight, outerRight);
-        const TColumns inside = clip(innerLeft + 1, innerRight - 1);
-        auto paintRow = [&](long long row) {
-            if (row < rowFirst || row >= rowLimit) return;
-            std::uint32_t* line = bitmap.ScanLine(static_cast<int>(top + row));
-            fill(line, leftRing, penPixel);
-            fill(line, rightRing, penPixel);
-            if (filled) fill(line, inside, brushPixel);
-        };
-        paintRow(u);
-        if (h - 1 - u != u) paintRow(h - 1 - u);
+
+    // The edges of a batch of pairs are worked out ahead of painting them, so that their square
+    // roots overlap; edges[0] belongs to the pair just outside the batch.
+    constexpr long long kBatch = 32;
+    long long edges[kBatch + 1];
+    for (long long batchFirst = pairFirst; batchFirst <= pairLast; batchFirst += kBatch) {
+        const long long count = std::min(kBatch, pairLast - batchFirst + 1);
+        edges[0] = batchFirst > 0 ? edgeAt(h + 1 - 2 * batchFirst) : 0;
+        for (long long i = 0; i < count; ++i) edges[i + 1] = edgeAt(h - 1 - 2 * (batchFirst + i));
+        for (long long i = 0; i < count; ++i) {
+            const long long u = batchFirst + i;
+            const long long edge = edges[i + 1];
+            // The ring reaches inwards until it meets the next row out, keeping it 8-connected.
+            const long long inner = u > 0 ? std::min(edge, edges[i] + 2) : minHalf;
+            // Doubled X to pixel column: x = left + (twiceX + w - 1) / 2.
+            const long long outerRight = left + (edge + w - 1) / 2;
+            const long long innerRight = left + (inner + w - 1) / 2;
+            const long long innerLeft = left + (w - 1 - inner) / 2;
+            const long long outerLeft = left + (w - 1 - edge) / 2;
+            const TColumns leftRing = clip(outerLeft, innerLeft);
+            const TColumns rightRing = clip(innerRight, outerRight);
+            const TColumns inside = clip(innerLeft + 1, innerRight - 1);
+            paintRow(u, leftRing, rightRing, inside);
+            if (h - 1 - u != u) paintRow(h - 1 - u, leftRing, rightRing, inside);
+        }
     }
     Changed();
 }
