@@ -72,7 +72,8 @@ class WheelRandomEventsTest : public WheelTest {
     // Qt's implicit grab: while any button is held, input goes to the widget that took the press.
     QWidget* grabber = nullptr;
     Qt::MouseButtons held;
-    QPoint last;  // where the wheel last saw a press or a drag move, in its own coordinates
+    QPoint hand{0, 0};  // the pointer, in the parent's coordinates
+    QPoint last;        // where the wheel last saw a press or a drag move, in its own coordinates
 
     int Draw(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); }
 
@@ -93,12 +94,12 @@ class WheelRandomEventsTest : public WheelTest {
         const QRect area = wheel->geometry();
         const int pick = Draw(0, 9);
         if (pick < stepChance)
-            pointer += QPoint(Draw(-12, 12), Draw(-12, 12));
+            hand += QPoint(Draw(-12, 12), Draw(-12, 12));
         else if (pick < 8 && !area.isEmpty())
-            pointer = {Draw(area.left(), area.right()), Draw(area.top(), area.bottom())};
+            hand = {Draw(area.left(), area.right()), Draw(area.top(), area.bottom())};
         else
-            pointer = {Draw(-50, 450), Draw(-50, 450)};
-        return pointer;
+            hand = {Draw(-50, 450), Draw(-50, 450)};
+        return hand;
     }
 
     QWidget* Under(QPoint inHost) {
