@@ -208,6 +208,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const std::uint32_t penPixel = StoredPixelOf(Pen.Color);
     const std::uint32_t brushPixel = StoredPixelOf(Brush.Color);
     const bool filled = Brush.Style != bsClear;
+    const bool wholeBox = left >= 0 && top >= 0 && left + w <= bitmapWidth && top + h <= bitmap.Height();
     // A column range of a row, clipped to the bitmap; it is empty when first > last.
     struct TColumns {
         long long first, last;
@@ -254,7 +255,21 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             const long long edge = edges[i + 1];
             // The ring reaches inwards until it meets the next row out, keeping it 8-connected.
             const long long inner = u > 0 ? std::min(edge, edges[i] + 2) : minHalf;
-            // Doubled X to pixel column: x = left + (twiceX + w - 1) / 2.
+            if (wholeBox) {
+                // Doubled X to pixel column: x = (twiceX + w - 1) / 2 from the box's left side.
+                const long long outerLeft = (w - 1 - edge) / 2;
+                const long long innerLeft = (w - 1 - inner) / 2;
+                const long long innerRight = (inner + w - 1) / 2;
+                const long long outerRight = (edge + w - 1) / 2;
+                auto paintInside = [&](std::uint32_t* line) {
+                    FillPixels(line + outerLeft, line + innerLeft + 1, penPixel);
+                    FillPixels(line + innerRight, line + outerRight + 1, penPixel);
+                    if (filled) FillPixels(line + innerLeft + 1, line + innerRight, brushPixel);
+                };
+                paintInside(bitmap.ScanLine(static_cast<int>(top + u)) + left);
+                if (h - 1 - u != u) paintInside(bitmap.ScanLine(static_cast<int>(top + h - 1 - u)) + left);
+                continue;
+            }
             const long long outerRight = left + (edge + w - 1) / 2;
             const long long innerRight = left + (inner + w - 1) / 2;
             const long long innerLeft = left + (w - 1 - inner) / 2;
