@@ -5,16 +5,24 @@
 #include "platform/glue/PaletteColors.h"
 #include "platform/pixels/Canvas.h"
 
-// Drawing into the picture shows it: each finished operation asks the image to repaint.
+// Drawing into the picture shows it: a finished operation asks the image to repaint, once until
+// that repaint has happened, however many runs a drawing paints.
 class TPictureCanvas : public TCanvas {
   public:
     TPictureCanvas(TBitmap& picture, TImage& image) : TCanvas(picture), image_(&image) {}
 
+    void Shown() { repaintAsked_ = false; }
+
   protected:
-    void Changed() override { image_->update(); }
+    void Changed() override {
+        if (repaintAsked_) return;
+        repaintAsked_ = true;
+        image_->update();
+    }
 
   private:
     TImage* image_;
+    bool repaintAsked_ = false;
 };
 
 TImage::TImage(QWidget* AOwner) : TGraphicControl(AOwner) {}
@@ -33,6 +41,7 @@ TCanvas& TImage::Canvas() {
 void TImage::Paint() {
     TCanvas& screen = TGraphicControl::Canvas();
     if (picture_) {
+        pictureCanvas_->Shown();
         screen.Draw(0, 0, *picture_);
         return;
     }
