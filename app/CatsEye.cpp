@@ -23,35 +23,37 @@ float EdgeSlope(std::uint8_t p, float angle) {
     return static_cast<float>(std::tan(static_cast<long double>(angle)));
 }
 
+// Half the width of the disc's chord on the rows 0, 1, 2 … rows away from the centre row, up to the
+// radius. They depend only on the radius, and the eye is drawn again and again at one size, so
+// they are worked out once and kept until the radius changes.
+const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
+    thread_local std::int64_t keptRadius = -1;
+    thread_local std::vector<std::int64_t> kept;
+    if (r != keptRadius) {
+        kept.clear();
+        kept.reserve(static_cast<std::size_t>(r) + 1);
+        for (std::int64_t d = 0; d <= r; ++d)
+            kept.push_back(RoundHalfEven(std::sqrt(static_cast<long double>(r * r - d * d))));
+        keptRadius = r;
+    }
+    return kept;
+}
+
 }  // namespace
 
 void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
     // Wide working values: an image of any size fits, so no row ever aborts the drawing.
     const std::int64_t r = imageWidth >> 1;
-    const std::int64_t rSquared = r * r;
     const float angle = SectorHalfAngle(p);
     const float slope = EdgeSlope(p, angle);
     const std::int64_t split = RoundHalfEven((std::cos(static_cast<long double>(angle)) + 1) * r);
 
-    // A row above the centre has the chord of its mirror row below, which is painted first, so each
-    // half-width is taken once and kept for the mirror row; an image of any size keeps a bounded list.
-    constexpr std::int64_t kMostMirrored = 1 << 16;
-    const std::int64_t mirrored = std::min(
-        std::clamp<std::int64_t>(static_cast<std::int64_t>(imageHeight) - 1 - r, 0, r), kMostMirrored);
-    std::vector<std::int64_t> halves(static_cast<std::size_t>(mirrored) + 1);
-
+    const std::vector<std::int64_t>& halves = ChordHalves(r);
     for (int y = imageHeight - 1; y >= 0; --y) {
         const std::int64_t fromCentre = y - r;
-        const std::int64_t halfSquared = rSquared - fromCentre * fromCentre;
-        if (halfSquared < 0) continue;  // a row past the disc, which an image taller than wide has
-        const std::int64_t distance = fromCentre < 0 ? -fromCentre : fromCentre;
-        std::int64_t half = 0;
-        if (fromCentre < 0 && distance <= mirrored) {
-            half = halves[static_cast<std::size_t>(distance)];
-        } else {
-            half = RoundHalfEven(std::sqrt(static_cast<long double>(halfSquared)));
-            if (distance <= mirrored) halves[static_cast<std::size_t>(distance)] = half;
-        }
+        if (fromCentre > r || -fromCentre > r)
+            continue;  // a row past the disc, which an image taller than wide has
+        const std::int64_t half = halves[static_cast<std::size_t>(fromCentre < 0 ? -fromCentre : fromCentre)];
 
         auto drawSpan = [&](std::int64_t from, std::int64_t to, TColor colour) {
             canvas.Pen.Color = colour;

@@ -54,8 +54,12 @@ void FillBox(TBitmap& bitmap, long long x0, long long y0, long long x1, long lon
 }
 
 // The pen covers a square of its width around each pixel of a line.
-long long PenBefore(int width) { return width > 1 ? (width - 1) / 2 : 0; }
-long long PenAfter(int width) { return width > 1 ? width / 2 : 0; }
+long long PenBefore(int width) {
+    return width > 1 ? (width - 1) / 2 : 0;
+}
+long long PenAfter(int width) {
+    return width > 1 ? width / 2 : 0;
+}
 
 long long IntegerSqrt(long long n) {
     long long root = static_cast<long long>(std::sqrt(static_cast<double>(n)));
@@ -198,7 +202,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         if (a <= 1) return w - 1;  // the middle row spans the box, so the ring touches both sides
         long long twiceX = chords.At(a);
         if ((twiceX - minHalf) % 2 != 0) --twiceX;  // stay on a pixel centre
-        return std::max(twiceX, minHalf);           // every row keeps its centre pixels, so the ring touches top and bottom
+        return std::max(twiceX,
+                        minHalf);  // every row keeps its centre pixels, so the ring touches top and bottom
     };
 
     TBitmap& bitmap = Target();
@@ -291,6 +296,14 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     const long long toX = std::min<long long>(source.Width(), static_cast<long long>(target.Width()) - x);
     const long long toY = std::min<long long>(source.Height(), static_cast<long long>(target.Height()) - y);
     if (fromX >= toX || fromY >= toY) return;
+    if (x == 0 && fromX == 0 && toX == source.Width() && source.Width() == target.Width()) {
+        // Whole rows of the same length lie end to end in both bitmaps: one block copy.
+        const std::uint32_t* block = source.ScanLine(fromY);
+        std::copy(block, block + (toY - fromY) * source.Width(),
+                  target.ScanLine(static_cast<int>(fromY + y)));
+        Changed();
+        return;
+    }
     for (long long sy = fromY; sy < toY; ++sy) {
         const std::uint32_t* row = source.ScanLine(static_cast<int>(sy));
         std::copy(row + fromX, row + toX, target.ScanLine(static_cast<int>(sy + y)) + x + fromX);
