@@ -10,6 +10,9 @@ namespace {
 // Keeps the console output and remembers each benchmark's time per iteration.
 class TRecordingReporter : public benchmark::ConsoleReporter {
 public:
+    // No colour codes, so that the ratio lines after the table read plainly.
+    TRecordingReporter() : ConsoleReporter(OO_Tabular) {}
+
     std::map<std::string, double> perIteration;
 
     void ReportRuns(const std::vector<Run>& runs) override {
