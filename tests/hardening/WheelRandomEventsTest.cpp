@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20240611;
+constexpr std::uint32_t kRandomStart = 20240611;
 constexpr int kEvents = 100000;
 
 // One published property and a way to assign it a number drawn for it.
@@ -63,7 +63,7 @@ class WheelRandomEventsTest : public WheelTest {
         QObject::connect(wheel, &TQuorRotationBtn::onButtonPaint, [this](QObject*) { ++paints; });
     }
 
-    std::mt19937 random{kSeed};
+    std::mt19937 random{kRandomStart};
     int changes = 0;
     int lastChange = -1;
     int paints = 0;
@@ -227,9 +227,9 @@ TEST_F(WheelRandomEventsTest, EveryPublishedPropertyIsAssigned) {
 }
 
 TEST_F(WheelRandomEventsTest, HundredThousandEventsKeepTheWheelConsistent) {
-    RecordProperty("seed", static_cast<int>(kSeed));
+    RecordProperty("random_start", static_cast<int>(kRandomStart));
     RecordProperty("events", kEvents);
-    std::cout << "random wheel events: seed " << kSeed << ", " << kEvents << " events" << std::endl;
+    std::cout << "random wheel events: generator started at " << kRandomStart << ", " << kEvents << " events" << std::endl;
 
     const std::vector<TPropertySetter> setters = PublishedSetters();
     int turningMoves = 0;
@@ -261,7 +261,7 @@ TEST_F(WheelRandomEventsTest, HundredThousandEventsKeepTheWheelConsistent) {
         }
         CheckAfterEvent(positionBefore, changesBefore, paintsBefore, fromMouse);
         if (HasFatalFailure() || HasFailure()) {
-            ADD_FAILURE() << "at event " << event << " of seed " << kSeed;
+            ADD_FAILURE() << "at event " << event << " of the run started at " << kRandomStart;
             return;
         }
         // Lets the repaints that resizes and visibility changes ask for happen now and then.
