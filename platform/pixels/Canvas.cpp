@@ -247,14 +247,30 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     visitPairs(rowFirst, rowLimit - 1);
     visitPairs(h - rowLimit, h - 1 - rowFirst);
 
+    // A canvas tends to draw one size of ellipse again and again, and the ring of a size never
+    // changes, so the edges of the last size drawn are kept.
+    constexpr long long kMostKeptPairs = 1 << 15;
+    const bool keep = middlePair < kMostKeptPairs;
+    if (keep && (w != ringWidth_ || h != ringHeight_)) {
+        ringEdges_.assign(static_cast<std::size_t>(middlePair) + 1, -1);
+        ringWidth_ = w;
+        ringHeight_ = h;
+    }
+    auto pairEdge = [&](long long u) {
+        if (!keep) return edgeAt(h - 1 - 2 * u);
+        long long& edge = ringEdges_[static_cast<std::size_t>(u)];
+        if (edge < 0) edge = edgeAt(h - 1 - 2 * u);
+        return edge;
+    };
+
     // The edges of a batch of pairs are worked out ahead of painting them, so that their square
     // roots overlap; edges[0] belongs to the pair just outside the batch.
     constexpr long long kBatch = 32;
     long long edges[kBatch + 1];
     for (long long batchFirst = pairFirst; batchFirst <= pairLast; batchFirst += kBatch) {
         const long long count = std::min(kBatch, pairLast - batchFirst + 1);
-        edges[0] = batchFirst > 0 ? edgeAt(h + 1 - 2 * batchFirst) : 0;
-        for (long long i = 0; i < count; ++i) edges[i + 1] = edgeAt(h - 1 - 2 * (batchFirst + i));
+        edges[0] = batchFirst > 0 ? pairEdge(batchFirst - 1) : 0;
+        for (long long i = 0; i < count; ++i) edges[i + 1] = pairEdge(batchFirst + i);
         for (long long i = 0; i < count; ++i) {
             const long long u = batchFirst + i;
             const long long edge = edges[i + 1];

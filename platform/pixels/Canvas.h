@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/pixels/Color.h"
 #include "platform/pixels/Rect.h"
 
@@ -20,7 +22,7 @@ struct TBrush {
 // Drawing on a bitmap. Every operation clips to the bitmap, so nothing is ever written outside it,
 // and resolves system colours at the moment it draws.
 class TCanvas {
-public:
+  public:
     explicit TCanvas(TBitmap& target) : target_(&target) {}
     virtual ~TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
@@ -43,12 +45,12 @@ public:
     // Copies the bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, const TBitmap& source);
 
-protected:
+  protected:
     TBitmap& Target() { return *target_; }
     // Runs after every operation that may have changed pixels; a screen canvas shows them here.
     virtual void Changed() {}
 
-private:
+  private:
     // Any line but a thin horizontal one, up to but not including (toX, toY).
     void PaintLine(int fromX, int fromY, int toX, int toY);
     void Plot(int x, int y, std::uint32_t pixel);
@@ -57,4 +59,8 @@ private:
 
     TBitmap* target_;
     TPoint penPos_;
+    // The last ellipse size's ring edges, one per pair of mirrored rows (-1 where not yet worked out).
+    long long ringWidth_ = -1;
+    long long ringHeight_ = -1;
+    std::vector<long long> ringEdges_;
 };
