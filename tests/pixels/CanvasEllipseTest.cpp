@@ -29,9 +29,11 @@ std::vector<std::string> Picture(int width, int height, TBrushStyle style) {
 }
 
 TEST(CanvasEllipse, SmallOddAndEvenRings) {
-    EXPECT_EQ(Picture(5, 5, bsSolid), (std::vector<std::string>{".###.", "#ooo#", "#ooo#", "#ooo#", ".###."}));
+    EXPECT_EQ(Picture(5, 5, bsSolid),
+              (std::vector<std::string>{".###.", "#ooo#", "#ooo#", "#ooo#", ".###."}));
     EXPECT_EQ(Picture(4, 4, bsSolid), (std::vector<std::string>{".##.", "#oo#", "#oo#", ".##."}));
-    EXPECT_EQ(Picture(5, 5, bsClear), (std::vector<std::string>{".###.", "#...#", "#...#", "#...#", ".###."}));
+    EXPECT_EQ(Picture(5, 5, bsClear),
+              (std::vector<std::string>{".###.", "#...#", "#...#", "#...#", ".###."}));
     EXPECT_EQ(Picture(1, 3, bsSolid), (std::vector<std::string>{"#", "#", "#"}));
     EXPECT_EQ(Picture(3, 1, bsSolid), (std::vector<std::string>{"###"}));
     EXPECT_EQ(Picture(2, 2, bsSolid), (std::vector<std::string>{"##", "##"}));
@@ -67,7 +69,8 @@ TEST_P(CanvasEllipseRing, TouchesEverySideSymmetricConnectedAndThin) {
     const PixelSet ring = PixelsOf(bitmap, clBlack);
     int minX = w + 4, maxX = -1, minY = h + 4, maxY = -1;
     for (const auto& [x, y] : ring) {
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+        maxY = std::max(maxY, y);
         EXPECT_TRUE(ring.count({2 + w - 1 - (x - 2), y})) << "left-right mirror of " << x << "," << y;
         EXPECT_TRUE(ring.count({x, 2 + h - 1 - (y - 2)})) << "top-bottom mirror of " << x << "," << y;
         // One pixel thick: no 2 × 2 block of ring, except where the shape itself is that small.
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasEllipseRing,
                                          RingSize{9, 9}, RingSize{10, 31}, RingSize{40, 3}, RingSize{2, 100},
                                          RingSize{145, 145}, RingSize{111, 112}, RingSize{400, 400}),
                          [](const testing::TestParamInfo<RingSize>& tested) {
-                             return std::to_string(tested.param.width) + "x" + std::to_string(tested.param.height);
+                             return std::to_string(tested.param.width) + "x" +
+                                    std::to_string(tested.param.height);
                          });
 
 TEST(CanvasEllipse, ReversedCornersAndClipping) {
@@ -127,6 +131,26 @@ TEST(CanvasEllipse, CircleRowsMatchTheDiscOfThatSize) {
     EXPECT_EQ(top.rbegin()->first, 80);
     EXPECT_EQ(bitmap.Pixel(0, 72), clBlack);
     EXPECT_EQ(bitmap.Pixel(144, 72), clBlack);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CanvasEllipse, OneCanvasDrawingSeveralSizesMatchesAFreshCanvasEachTime) {
+    TBitmap shared(40, 40);
+    for (const auto& [w, h] :
+         {std::pair{9, 9}, std::pair{5, 5}, std::pair{9, 9}, std::pair{4, 30}, std::pair{9, 9}}) {
+        shared.Canvas().Brush.Color = clWhite;
+        shared.Canvas().FillRect(Rect(0, 0, 40, 40));
+        shared.Canvas().Brush.Color = clRed;
+        shared.Canvas().Ellipse(1, 2, 1 + w, 2 + h);
+        TBitmap fresh(40, 40);
+        fresh.Canvas().Brush.Color = clRed;
+        fresh.Canvas().Ellipse(1, 2, 1 + w, 2 + h);
+        EXPECT_EQ(PixelsOf(shared, clBlack), PixelsOf(fresh, clBlack)) << w << "x" << h;
+        EXPECT_EQ(PixelsOf(shared, clRed), PixelsOf(fresh, clRed)) << w << "x" << h;
+    }
 }
 
 }  // namespace
