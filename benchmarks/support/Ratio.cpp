@@ -9,7 +9,7 @@ namespace {
 
 // Keeps the console output and remembers each benchmark's time per iteration.
 class TRecordingReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     // No colour codes, so that the ratio lines after the table read plainly.
     TRecordingReporter() : ConsoleReporter(OO_Tabular) {}
 

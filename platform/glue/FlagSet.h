@@ -5,7 +5,7 @@
 // A small set of flags, as the class library's set types are used: test, add and remove members.
 template <typename Flag>
 class TFlagSet {
-public:
+  public:
     constexpr TFlagSet() = default;
     constexpr TFlagSet(std::uint8_t flags) : flags_(flags) {}
 
@@ -14,6 +14,6 @@ public:
     constexpr void Exclude(Flag flag) { flags_ &= static_cast<std::uint8_t>(~flag); }
     constexpr std::uint8_t Flags() const { return flags_; }
 
-private:
+  private:
     std::uint8_t flags_ = 0;
 };

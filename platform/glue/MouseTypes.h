@@ -15,7 +15,7 @@ enum TShiftStateFlag : std::uint8_t {
 
 // The modifier keys and mouse buttons held when an input event happened.
 class TShiftState : public TFlagSet<TShiftStateFlag> {
-public:
+  public:
     using TFlagSet::TFlagSet;
 
     constexpr bool HoldsMouseButton() const { return (Flags() & (ssLeft | ssRight | ssMiddle)) != 0; }

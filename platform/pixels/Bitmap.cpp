@@ -6,13 +6,19 @@
 
 TBitmap::TBitmap() = default;
 
-TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+TBitmap::TBitmap(int width, int height) {
+    SetSize(width, height);
+}
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(int width) { SetSize(width, height_); }
+void TBitmap::SetWidth(int width) {
+    SetSize(width, height_);
+}
 
-void TBitmap::SetHeight(int height) { SetSize(width_, height); }
+void TBitmap::SetHeight(int height) {
+    SetSize(width_, height);
+}
 
 void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);

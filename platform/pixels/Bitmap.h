@@ -13,7 +13,7 @@ enum TPixelFormat { pf32bit };
 // A bitmap of 32-bit pixels. Each pixel is stored as 0xFFRRGGBB, the layout a screen image takes
 // without conversion; Pixel and SetPixel speak plain TColor values.
 class TBitmap {
-public:
+  public:
     TBitmap();
     TBitmap(int width, int height);
     ~TBitmap();
@@ -47,7 +47,7 @@ public:
         return (stored & 0xFFu) << 16 | (stored & 0xFF00u) | (stored >> 16 & 0xFFu);
     }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;

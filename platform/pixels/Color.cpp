@@ -3,7 +3,7 @@
 namespace {
 
 class TClassicSystemColors final : public TSystemColors {
-public:
+  public:
     TColor PlainColor(unsigned index) const override {
         switch (index) {
             case clBtnFace - clSystemColor:
@@ -19,7 +19,9 @@ const TSystemColors* currentColors = &classicColors;
 
 }  // namespace
 
-void SetSystemColors(const TSystemColors* source) { currentColors = source ? source : &classicColors; }
+void SetSystemColors(const TSystemColors* source) {
+    currentColors = source ? source : &classicColors;
+}
 
 TColor ColorToRGB(TColor color) {
     if (IsSystemColor(color)) return currentColors->PlainColor(color & 0x00FFFFFFu) & 0x00FFFFFFu;

@@ -17,12 +17,14 @@ inline constexpr TColor clSystemColor = 0xFF000000;
 inline constexpr TColor clWindowText = clSystemColor + 8;
 inline constexpr TColor clBtnFace = clSystemColor + 15;
 
-constexpr bool IsSystemColor(TColor color) { return (color & 0xFF000000u) == clSystemColor; }
+constexpr bool IsSystemColor(TColor color) {
+    return (color & 0xFF000000u) == clSystemColor;
+}
 
 // Where system colours come from. The widget layer installs one backed by the desktop's palette;
 // without it the classic light face and black text are used, so pixel code never needs a display.
 class TSystemColors {
-public:
+  public:
     virtual ~TSystemColors() = default;
     virtual TColor PlainColor(unsigned index) const = 0;
 };
@@ -33,6 +35,12 @@ void SetSystemColors(const TSystemColors* source);
 // The plain colour a value is drawn in now: system colours resolved, anything else passed through.
 TColor ColorToRGB(TColor color);
 
-constexpr std::uint8_t GetRValue(TColor color) { return static_cast<std::uint8_t>(color); }
-constexpr std::uint8_t GetGValue(TColor color) { return static_cast<std::uint8_t>(color >> 8); }
-constexpr std::uint8_t GetBValue(TColor color) { return static_cast<std::uint8_t>(color >> 16); }
+constexpr std::uint8_t GetRValue(TColor color) {
+    return static_cast<std::uint8_t>(color);
+}
+constexpr std::uint8_t GetGValue(TColor color) {
+    return static_cast<std::uint8_t>(color >> 8);
+}
+constexpr std::uint8_t GetBValue(TColor color) {
+    return static_cast<std::uint8_t>(color >> 16);
+}

@@ -11,7 +11,9 @@ struct TRect {
     int Height() const { return Bottom - Top; }
 };
 
-inline TRect Rect(int left, int top, int right, int bottom) { return TRect{left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+    return TRect{left, top, right, bottom};
+}
 
 struct TPoint {
     int X = 0;

@@ -9,4 +9,6 @@ static_assert(std::numeric_limits<long double>::digits == 64, "long double must 
 
 // Nearest integer, halves to even. llrintl follows the current rounding mode, which the program
 // never changes from the default round-to-nearest-even.
-inline long long RoundHalfEven(long double value) { return std::llrintl(value); }
+inline long long RoundHalfEven(long double value) {
+    return std::llrintl(value);
+}

@@ -229,7 +229,8 @@ TEST_F(WheelRandomEventsTest, EveryPublishedPropertyIsAssigned) {
 TEST_F(WheelRandomEventsTest, HundredThousandEventsKeepTheWheelConsistent) {
     RecordProperty("random_start", static_cast<int>(kRandomStart));
     RecordProperty("events", kEvents);
-    std::cout << "random wheel events: generator started at " << kRandomStart << ", " << kEvents << " events" << std::endl;
+    std::cout << "random wheel events: generator started at " << kRandomStart << ", " << kEvents << " events"
+              << std::endl;
 
     const std::vector<TPropertySetter> setters = PublishedSetters();
     int turningMoves = 0;

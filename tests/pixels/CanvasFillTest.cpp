@@ -22,16 +22,16 @@ TEST_P(CanvasFillRect, ExcludesRightAndBottomEdgesAndClips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, CanvasFillRect,
-    testing::Values(FillCase{"Inside", Rect(1, 1, 3, 2), {{1, 1}, {2, 1}}},
-                    FillCase{"SinglePixel", Rect(3, 2, 4, 3), {{3, 2}}},
-                    FillCase{"EmptyWidth", Rect(2, 0, 2, 3), {}},
-                    FillCase{"Inverted", Rect(3, 2, 1, 0), {}},
-                    FillCase{"ClipAllSides", Rect(-10, -10, 10, 10),
-                             {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1},
-                              {0, 2}, {1, 2}, {2, 2}, {3, 2}}},
-                    FillCase{"ClipLeftTop", Rect(-3, -3, 1, 1), {{0, 0}}},
-                    FillCase{"ClipRightBottom", Rect(3, 2, 99, 99), {{3, 2}}},
-                    FillCase{"Outside", Rect(4, 0, 8, 3), {}}),
+    testing::Values(
+        FillCase{"Inside", Rect(1, 1, 3, 2), {{1, 1}, {2, 1}}},
+        FillCase{"SinglePixel", Rect(3, 2, 4, 3), {{3, 2}}}, FillCase{"EmptyWidth", Rect(2, 0, 2, 3), {}},
+        FillCase{"Inverted", Rect(3, 2, 1, 0), {}},
+        FillCase{
+            "ClipAllSides",
+            Rect(-10, -10, 10, 10),
+            {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+        FillCase{"ClipLeftTop", Rect(-3, -3, 1, 1), {{0, 0}}},
+        FillCase{"ClipRightBottom", Rect(3, 2, 99, 99), {{3, 2}}}, FillCase{"Outside", Rect(4, 0, 8, 3), {}}),
     [](const testing::TestParamInfo<FillCase>& tested) { return tested.param.name; });
 
 TEST(CanvasFillRectBrush, ClearBrushFillsNothing) {

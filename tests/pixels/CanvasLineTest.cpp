@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"UpRight", 0, 3, 3, 0, {{0, 3}, {1, 2}, {2, 1}}},
                     LineCase{"Shallow", 0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
                     LineCase{"Steep", 0, 0, 2, 4, {{0, 0}, {1, 1}, {1, 2}, {2, 3}}},
-                    LineCase{"OnePixel", 2, 2, 3, 2, {{2, 2}}},
-                    LineCase{"ZeroLength", 2, 2, 2, 2, {}},
+                    LineCase{"OnePixel", 2, 2, 3, 2, {{2, 2}}}, LineCase{"ZeroLength", 2, 2, 2, 2, {}},
                     // Clipping at every side: only the part inside is painted.
                     LineCase{"ClipLeft", -5, 1, 2, 1, {{0, 1}, {1, 1}}},
                     LineCase{"ClipRight", 6, 1, 20, 1, {{6, 1}, {7, 1}}},
@@ -44,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"ClipBottom", 3, 6, 3, 100, {{3, 6}, {3, 7}}},
                     LineCase{"ClipDiagonal", -2, -2, 2, 2, {{0, 0}, {1, 1}}},
                     LineCase{"WhollyOutside", -5, -5, -1, 20, {}},
-                    LineCase{"HugeCoordinates", -2000000000, 3, 2000000000, 3,
+                    LineCase{"HugeCoordinates",
+                             -2000000000,
+                             3,
+                             2000000000,
+                             3,
                              {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}}}),
     [](const testing::TestParamInfo<LineCase>& tested) { return tested.param.name; });
 
@@ -69,8 +72,10 @@ TEST(CanvasLineChain, WidePenCoversASquareAroundEachPixel) {
     canvas.Pen.Width = 3;
     canvas.MoveTo(2, 2);
     canvas.LineTo(4, 2);
-    EXPECT_EQ(PixelsOf(bitmap, clRed),
-              (PixelSet{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}));
+    EXPECT_EQ(
+        PixelsOf(bitmap, clRed),
+        (PixelSet{
+            {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 class FixedColors final : public TSystemColors {
-public:
+  public:
     TColor face = 0x123456;
     TColor PlainColor(unsigned index) const override { return index == 15 ? face : 0x0A0B0C; }
 };
