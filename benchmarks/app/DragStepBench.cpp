@@ -64,7 +64,6 @@ BENCHMARK(BM_FillImageAndWheel);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("catseye"));
     return RunBenchmarksAndPrintRatios(argc, argv,

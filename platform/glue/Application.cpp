@@ -15,7 +15,18 @@ std::unique_ptr<TPaletteColors> paletteColors;
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+// Our code owns every pixel of its windows, so Qt must not scale them; a layout is scaled for the
+// screen's DPI once, when it loads. Qt reads this as it starts, so it is set before.
+int& WithoutQtScaling(int& argc) {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return argc;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(WithoutQtScaling(argc), argv) {
     Application = this;
     paletteColors = std::make_unique<TPaletteColors>();
     SetSystemColors(paletteColors.get());

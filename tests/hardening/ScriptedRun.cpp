@@ -37,7 +37,6 @@ bool Shows(const QString& expected) {
 // reset, drag again, close the window and end.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("catseye"));
     Application->CreateForm(Form1);

@@ -6,7 +6,6 @@
 // whole run; without a display the offscreen platform stands in.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("catseye"));
     testing::InitGoogleTest(&argc, argv);
