@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     int pairs = 15;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--pairs=", 8) == 0) pairs = std::max(1, std::atoi(argv[i] + 8));
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // On a display the programs start as a user sees them; without one, on the offscreen platform.
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     char runtimeDir[] = "/tmp/catseye-bench-XXXXXX";
     if (!getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
     std::vector<double> startRatios, memoryRatios, textStartRatios, textMemoryRatios;
