@@ -7,13 +7,9 @@
 #include "benchmarks/support/Ratio.h"
 #include "platform/glue/Application.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/support/SendMouse.h"
 
 namespace {
-
-void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
 
 // One step of a drag through the window: a move of one whole position, so the wheel raises
 // onChange, the eye and the read-out are redrawn, the wheel repaints its face, and all of it reaches

@@ -10,6 +10,7 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/support/SendMouse.h"
 
 namespace {
 
@@ -46,12 +47,6 @@ class TRecordingControl : public TGraphicControl {
     void CMMouseLeave() override { calls.push_back("leave"); }
 };
 
-void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
-          Qt::KeyboardModifiers keys = Qt::NoModifier) {
-    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held, keys);
-    QApplication::sendEvent(&target, &event);
-}
-
 class GraphicControlTest : public ::testing::Test {
   protected:
     QWidget host;
@@ -75,11 +70,12 @@ TEST_F(GraphicControlTest, IsAnAlienWidgetWithItsOwnBounds) {
 }
 
 TEST_F(GraphicControlTest, MouseEventsArriveInControlCoordinatesWithButtonsAndKeys) {
-    Send(*control, QEvent::MouseButtonPress, {3, 4}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-    Send(*control, QEvent::MouseMove, {-5, 70}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-    Send(*control, QEvent::MouseButtonRelease, {9, 8}, Qt::RightButton, Qt::NoButton, Qt::ControlModifier);
-    Send(*control, QEvent::MouseButtonPress, {1, 1}, Qt::MiddleButton, Qt::MiddleButton);
-    Send(*control, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
+    SendMouse(*control, QEvent::MouseButtonPress, {3, 4}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    SendMouse(*control, QEvent::MouseMove, {-5, 70}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    SendMouse(*control, QEvent::MouseButtonRelease, {9, 8}, Qt::RightButton, Qt::NoButton,
+              Qt::ControlModifier);
+    SendMouse(*control, QEvent::MouseButtonPress, {1, 1}, Qt::MiddleButton, Qt::MiddleButton);
+    SendMouse(*control, QEvent::MouseMove, {2, 2}, Qt::NoButton, Qt::NoButton);
     const std::vector<std::string> expected = {"down 0 9 3,4", "move 24 -5,70", "up 1 4 9,8", "down 2 32 1,1",
                                                "move 0 2,2"};
     EXPECT_EQ(control->calls, expected);
@@ -107,7 +103,7 @@ TEST_F(GraphicControlTest, AnErrorInAHandlerGoesToTheReportNotToQt) {
     std::vector<std::string> reported;
     SetErrorReport([&](const std::exception& error) { reported.push_back(error.what()); });
     control->throwOnDown = true;
-    Send(*control, QEvent::MouseButtonPress, {3, 4}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*control, QEvent::MouseButtonPress, {3, 4}, Qt::LeftButton, Qt::LeftButton);
     SetErrorReport({});
     EXPECT_EQ(reported, std::vector<std::string>{"Range check error"});
 }

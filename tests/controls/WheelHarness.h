@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/quorRotationBtn.h"
+#include "tests/support/SendMouse.h"
 
 // Read access to the wheel's private state, for tests only.
 struct TQuorRotationBtnInspector {
@@ -19,12 +20,6 @@ struct TQuorRotationBtnInspector {
     static bool Dragging(const TQuorRotationBtn& wheel) { return wheel.FDragging; }
 };
 using Inspect = TQuorRotationBtnInspector;
-
-inline void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
 
 // A wheel in a parent widget, as a window holds it, driven by mouse events in its own coordinates.
 class WheelTest : public ::testing::Test {

@@ -5,23 +5,19 @@
 
 #include "app/Unit1.h"
 #include "platform/glue/Application.h"
+#include "tests/support/SendMouse.h"
 
 namespace {
 
-void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
-
 void DragUp(QWidget& wheel, int pixels) {
     QPoint pointer(15, 50);
-    Send(wheel, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(wheel, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton);
     for (int i = 0; i < pixels; ++i) {
         pointer.ry() -= 1;
-        Send(wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+        SendMouse(wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
     }
-    Send(wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
+    SendMouse(wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
 }
 
 bool Shows(const QString& expected) {

@@ -1,16 +1,6 @@
 #include "tests/program/WheelModel.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-
-namespace {
-
-void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
-
-}  // namespace
+#include "tests/support/SendMouse.h"
 
 WheelModel::WheelModel() : wheel_(new TQuorRotationBtn(&host_)) {
     // Place and size first, then the wheel's own properties in the order the layout lists them.
@@ -30,16 +20,16 @@ WheelModel::WheelModel() : wheel_(new TQuorRotationBtn(&host_)) {
 
 void WheelModel::Press(QPoint at) {
     held_ = Qt::LeftButton;
-    Send(*wheel_, QEvent::MouseButtonPress, at, Qt::LeftButton, held_);
+    SendMouse(*wheel_, QEvent::MouseButtonPress, at, Qt::LeftButton, held_);
 }
 
 void WheelModel::Move(QPoint at) {
-    Send(*wheel_, QEvent::MouseMove, at, Qt::NoButton, held_);
+    SendMouse(*wheel_, QEvent::MouseMove, at, Qt::NoButton, held_);
 }
 
 void WheelModel::Release(QPoint at) {
     held_ = Qt::NoButton;
-    Send(*wheel_, QEvent::MouseButtonRelease, at, Qt::LeftButton, held_);
+    SendMouse(*wheel_, QEvent::MouseButtonRelease, at, Qt::LeftButton, held_);
 }
 
 Picture WheelModel::Face() {
