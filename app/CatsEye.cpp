@@ -1,6 +1,8 @@
 #include "app/CatsEye.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -10,17 +12,31 @@
 
 namespace {
 
-// The sector's half-angle, from straight down. It is kept in single precision because the pixels
-// where its edges land depend on that rounding.
-float SectorHalfAngle(std::uint8_t p) {
-    return static_cast<float>(p * 0.01L * std::numbers::pi_v<long double>);
+// Where the red sector's edges lie for percentage p. The angle and the slope are kept in single
+// precision because the pixels where the edges land depend on that rounding.
+struct TSector {
+    float slope;         // how far an edge moves sideways per row
+    long double cosine;  // of the half-angle, which sets the row where the edges meet the circle
+};
+
+TSector SectorFor(std::uint8_t p) {
+    // The half-angle, from straight down.
+    const float angle = static_cast<float>(p * 0.01L * std::numbers::pi_v<long double>);
+    // At a quarter turn the tangent is unbounded, so a steep stand-in is used instead of taking it.
+    const float slope = p == 50 ? 10000.0f : static_cast<float>(std::tan(static_cast<long double>(angle)));
+    return TSector{slope, std::cos(static_cast<long double>(angle))};
 }
 
-// How far the sector's edge moves sideways per row, also kept in single precision. At a quarter turn
-// the tangent is unbounded, so a steep stand-in is used instead of taking it.
-float EdgeSlope(std::uint8_t p, float angle) {
-    if (p == 50) return 10000.0f;
-    return static_cast<float>(std::tan(static_cast<long double>(angle)));
+// The extended-precision tangent and cosine cost more than the rest of a drawing's arithmetic, and a
+// percentage always gives the same sector, so each is worked out on its first use and kept.
+const TSector& KeptSectorFor(std::uint8_t p) {
+    thread_local std::array<TSector, 256> kept;
+    thread_local std::bitset<256> known;
+    if (!known[p]) {
+        kept[p] = SectorFor(p);
+        known[p] = true;
+    }
+    return kept[p];
 }
 
 // Half the width of the disc's chord on the rows 0, 1, 2 … rows away from the centre row, up to the
@@ -44,9 +60,9 @@ const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
 void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
     // Wide working values: an image of any size fits, so no row ever aborts the drawing.
     const std::int64_t r = imageWidth >> 1;
-    const float angle = SectorHalfAngle(p);
-    const float slope = EdgeSlope(p, angle);
-    const std::int64_t split = RoundHalfEven((std::cos(static_cast<long double>(angle)) + 1) * r);
+    const TSector& sector = KeptSectorFor(p);
+    const float slope = sector.slope;
+    const std::int64_t split = RoundHalfEven((sector.cosine + 1) * r);
 
     const std::vector<std::int64_t>& halves = ChordHalves(r);
     for (int y = imageHeight - 1; y >= 0; --y) {

@@ -4,41 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/pixels/Bitmap.h"
+#include "platform/pixels/PixelRuns.h"
 
 namespace {
-
-// The stored pixel a colour is drawn in now; plain colours need no lookup.
-std::uint32_t StoredPixelOf(TColor color) {
-    return TBitmap::StoredPixel(IsSystemColor(color) ? ColorToRGB(color) : color & 0x00FFFFFFu);
-}
-
-// Writes pixel over [first, last). Whole runs go out four pixels to a store; a run's ragged end is
-// covered by one more store that overlaps what is already written.
-void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
-    const std::ptrdiff_t count = last - first;
-    if (count < 4) {
-        if (count > 0) first[0] = last[-1] = pixel;
-        if (count > 2) first[1] = pixel;
-        return;
-    }
-    const std::uint32_t quad[4] = {pixel, pixel, pixel, pixel};
-    for (; last - first >= 8; first += 8) {
-        std::memcpy(first, quad, sizeof quad);
-        std::memcpy(first + 4, quad, sizeof quad);
-    }
-    if (last - first >= 4) std::memcpy(first, quad, sizeof quad);
-    std::memcpy(last - 4, quad, sizeof quad);
-}
-
-// Fills columns [x0, x1] of one scanline of the given width, clipped to it.
-void FillSpan(std::uint32_t* row, long long width, long long x0, long long x1, std::uint32_t pixel) {
-    x0 = std::max(x0, 0LL);
-    x1 = std::min(x1, width - 1);
-    if (x0 <= x1) FillPixels(row + x0, row + x1 + 1, pixel);
-}
 
 // Fills the inclusive box [x0, x1] × [y0, y1], clipped to the bitmap.
 void FillBox(TBitmap& bitmap, long long x0, long long y0, long long x1, long long y1, std::uint32_t pixel) {
@@ -111,25 +81,6 @@ void TCanvas::HorizontalRun(int y, int fromX, int toX, std::uint32_t pixel) {
 void TCanvas::VerticalRun(int x, int fromY, int toY, std::uint32_t pixel) {
     FillBox(Target(), x - PenBefore(Pen.Width), std::min(fromY, toY) - PenBefore(Pen.Width),
             x + PenAfter(Pen.Width), std::max(fromY, toY) + PenAfter(Pen.Width), pixel);
-}
-
-void TCanvas::LineTo(int x, int y) {
-    const int fromX = penPos_.X;
-    const int fromY = penPos_.Y;
-    penPos_ = TPoint{x, y};
-    if (x == fromX && y == fromY) return;
-    if (y == fromY && Pen.Width <= 1) {
-        // The common thin horizontal run goes straight into its scanline, end pixel left out.
-        TBitmap& bitmap = Target();
-        if (y >= 0 && y < bitmap.Height()) {
-            const long long first = x > fromX ? fromX : static_cast<long long>(x) + 1;
-            const long long last = x > fromX ? static_cast<long long>(x) - 1 : fromX;
-            FillSpan(bitmap.ScanLine(y), bitmap.Width(), first, last, StoredPixelOf(Pen.Color));
-        }
-    } else {
-        PaintLine(fromX, fromY, x, y);
-    }
-    Changed();
 }
 
 void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
+#include "platform/pixels/PixelRuns.h"
 #include "platform/pixels/Rect.h"
-
-class TBitmap;
 
 enum TBrushStyle { bsSolid, bsClear };
 
@@ -51,6 +53,10 @@ class TCanvas {
     virtual void Changed() {}
 
   private:
+    // The stored pixel a colour is drawn in now; plain colours need no lookup.
+    static std::uint32_t StoredPixelOf(TColor color) {
+        return TBitmap::StoredPixel(IsSystemColor(color) ? ColorToRGB(color) : color & 0x00FFFFFFu);
+    }
     // Any line but a thin horizontal one, up to but not including (toX, toY).
     void PaintLine(int fromX, int fromY, int toX, int toY);
     void Plot(int x, int y, std::uint32_t pixel);
@@ -64,3 +70,21 @@ class TCanvas {
     long long ringHeight_ = -1;
     std::vector<long long> ringEdges_;
 };
+
+// Drawings are mostly thin horizontal runs, so that case is kept where the caller's loop can take it
+// in without a call: straight into the scanline, end pixel left out.
+inline void TCanvas::LineTo(int x, int y) {
+    const TPoint from = penPos_;
+    penPos_ = TPoint{x, y};
+    if (x == from.X && y == from.Y) return;
+    if (y != from.Y || Pen.Width > 1) {
+        PaintLine(from.X, from.Y, x, y);
+    } else if (y >= 0 && y < target_->Height()) {
+        const long long first = std::max(x > from.X ? from.X : static_cast<long long>(x) + 1, 0LL);
+        const long long last = std::min(x > from.X ? static_cast<long long>(x) - 1 : from.X,
+                                        static_cast<long long>(target_->Width()) - 1);
+        std::uint32_t* row = target_->ScanLine(y);
+        if (first <= last) FillPixels(row + first, row + last + 1, StoredPixelOf(Pen.Color));
+    }
+    Changed();
+}
