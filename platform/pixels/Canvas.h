@@ -6,6 +6,7 @@
 
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
+#include "platform/pixels/EllipseRing.h"
 #include "platform/pixels/PixelRuns.h"
 #include "platform/pixels/Rect.h"
 
@@ -65,10 +66,10 @@ class TCanvas {
 
     TBitmap* target_;
     TPoint penPos_;
-    // The last ellipse size's ring edges, one per pair of mirrored rows (-1 where not yet worked out).
+    // The last ellipse size drawn and its ring's rows.
     long long ringWidth_ = -1;
     long long ringHeight_ = -1;
-    std::vector<long long> ringEdges_;
+    std::vector<TRingRow> ringRows_;
 };
 
 // Drawings are mostly thin horizontal runs, so that case is kept where the caller's loop can take it

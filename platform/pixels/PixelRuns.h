@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-// Writes pixel over [first, last). Whole runs go out four pixels to a store; a run's ragged end is
-// covered by one more store that overlaps what is already written.
+// Writes pixel over [first, last), four pixels to a store. Long runs go 32 pixels to a loop step,
+// so that a row of a drawing ends its loop after few steps; a run's ragged end is covered by stores
+// that overlap what is already written.
 inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
     const std::ptrdiff_t count = last - first;
     if (count < 4) {
@@ -14,10 +15,31 @@ inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t 
         return;
     }
     const std::uint32_t quad[4] = {pixel, pixel, pixel, pixel};
-    for (; last - first >= 8; first += 8) {
+    if (count < 8) {
+        std::memcpy(first, quad, sizeof quad);
+        std::memcpy(last - 4, quad, sizeof quad);
+        return;
+    }
+    for (; last - first > 32; first += 32)
+        for (int i = 0; i < 32; i += 4) std::memcpy(first + i, quad, sizeof quad);
+    if (last - first > 16) {
+        for (int i = 0; i < 16; i += 4) std::memcpy(first + i, quad, sizeof quad);
+        first += 16;
+    }
+    if (last - first > 8) {
         std::memcpy(first, quad, sizeof quad);
         std::memcpy(first + 4, quad, sizeof quad);
     }
-    if (last - first >= 4) std::memcpy(first, quad, sizeof quad);
+    std::memcpy(last - 8, quad, sizeof quad);
     std::memcpy(last - 4, quad, sizeof quad);
+}
+
+// Writes pixel over one to four pixels from first with the same four stores whatever the count, so
+// runs whose short lengths change from one to the next, like the pieces of an ellipse's ring, cost
+// no branch on their length.
+inline void FillFewPixels(std::uint32_t* first, std::ptrdiff_t count, std::uint32_t pixel) {
+    first[0] = pixel;
+    first[(count - 1) >> 1] = pixel;
+    first[count >> 1] = pixel;
+    first[count - 1] = pixel;
 }

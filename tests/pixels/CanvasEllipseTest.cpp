@@ -118,6 +118,26 @@ TEST(CanvasEllipse, ReversedCornersAndClipping) {
         for (int x = 0; x < 5; ++x) EXPECT_EQ(clipped.Pixel(x, y), big.Pixel(x + 20, y + 20));
 }
 
+TEST(CanvasEllipse, HugeBoxesSeenThroughASmallBitmap) {
+    // The box's right side lies at x = 40 and its middle rows at y = 15 and 16; across the 40 rows
+    // in view the curve moves far less than a pixel, so the ring is the column x = 39.
+    TBitmap edge(50, 40);
+    edge.Canvas().Brush.Color = clRed;
+    edge.Canvas().Ellipse(-199990, -50000, 40, 50030);
+    for (int y = 0; y < 40; ++y) {
+        EXPECT_EQ(edge.Pixel(39, y), clBlack) << y;
+        EXPECT_EQ(edge.Pixel(0, y), clRed) << y;
+        EXPECT_EQ(edge.Pixel(38, y), clRed) << y;
+        EXPECT_EQ(edge.Pixel(40, y), clWhite) << y;
+    }
+
+    // A box as large as the coordinates allow: the bitmap lies wholly inside it.
+    TBitmap inside(30, 20);
+    inside.Canvas().Brush.Color = clRed;
+    inside.Canvas().Ellipse(-2147483647, -2147483647, 2147483647, 2147483647);
+    EXPECT_EQ(PixelsOf(inside, clRed).size(), 30u * 20u);
+}
+
 TEST(CanvasEllipse, CircleRowsMatchTheDiscOfThatSize) {
     // On a 145-pixel circle the ring's top row spans the same columns as the widest chord's
     // neighbours: x = 64 to 80, and the middle rows reach x = 0 and 144.
