@@ -89,7 +89,7 @@ void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_
         // the wedge stops at the chord, since whatever lands outside the outline is never repainted.
         // Past a full turn (p over 100) the edges cross and the wedge is empty: a reversed run would
         // paint its first pixel one past the chord, and at the widest row past the image.
-        const std::int64_t edge = RoundHalfEven(fromCentre * static_cast<long double>(slope));
+        const std::int64_t edge = RoundProductHalfEven(fromCentre, slope);
         const std::int64_t b = std::clamp(edge, std::int64_t{0}, half);
         drawSpan(-half, -b, outer);
         drawSpan(-b, b, inner);

@@ -43,4 +43,26 @@ TEST(Rounding, HalvesGoToEven) {
         EXPECT_EQ(RoundHalfEven(c.value), c.expected) << static_cast<double>(c.value);
 }
 
+TEST(Rounding, ProductsRoundAsTheExtendedProductDoes) {
+    struct Case {
+        long long whole;
+        float factor;
+        long long expected;
+    };
+    const float justOverHalf = 0.5f + 0x1p-24f;
+    for (const Case c : {Case{3, 0.5f, 2}, Case{5, 0.5f, 2}, Case{-5, 0.5f, -2}, Case{-3, 0.5f, -2},
+                         Case{72, 0.0f, 0}, Case{-72, 10000.0f, -720000},
+                         // 2^29 + 63.5 − 2^-24: in double the last term is half a unit and the tie
+                         // would round up to even; the whole is past 2^29, so the exact path decides.
+                         Case{(1LL << 30) - 1, justOverHalf, (1LL << 29) + 63}})
+        EXPECT_EQ(RoundProductHalfEven(c.whole, c.factor), c.expected) << c.whole << " × " << c.factor;
+
+    // On both sides of where the fast path ends, against the extended product itself.
+    for (const long long whole : {(1LL << 29) - 1, 1LL << 29, -(1LL << 29) + 1, -(1LL << 29), 1LL << 31})
+        for (const float factor : {justOverHalf, 0.3f, -1.0000001f, 1.5f, 16777215.0f})
+            EXPECT_EQ(RoundProductHalfEven(whole, factor),
+                      RoundHalfEven(whole * static_cast<long double>(factor)))
+                << whole << " × " << factor;
+}
+
 }  // namespace
