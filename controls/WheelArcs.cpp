@@ -26,6 +26,15 @@ const std::vector<std::int16_t>& TWheelArcs::For(std::int32_t length) {
         arcs_.resize(static_cast<std::size_t>(std::max(length, 0)));
         for (std::int32_t j = 0; j < length; ++j) arcs_[static_cast<std::size_t>(j)] = WheelArc(c, j);
         allNonNegative_ = std::all_of(arcs_.begin(), arcs_.end(), [](std::int16_t arc) { return arc >= 0; });
+        ascending_ = allNonNegative_ && std::is_sorted(arcs_.begin(), arcs_.end());
+        firstLineAtArc_.clear();
+        if (ascending_) {
+            firstLineAtArc_.assign(static_cast<std::size_t>(arcs_.empty() ? 0 : arcs_.back()) + 2, length);
+            std::size_t arc = 0;
+            for (std::int32_t j = 0; j < length; ++j)
+                while (arc <= static_cast<std::size_t>(arcs_[static_cast<std::size_t>(j)]))
+                    firstLineAtArc_[arc++] = j;
+        }
     }
     return arcs_;
 }

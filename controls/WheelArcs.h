@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,10 @@ class TWheelArcs {
     void ForEachRib(std::int32_t length, std::int32_t from, std::int32_t to, std::int32_t offset,
                     std::int32_t notchwidth, std::int32_t period, Rib rib) {
         Prepare(length, period);
+        if (offset >= 0 && ascending_) {
+            ForEachRibByArc(from, to, offset, notchwidth, period, rib);
+            return;
+        }
         // With nothing negative the remainder of a sum is the wrapped sum of the stored remainders,
         // which spares a division per line.
         const bool byResidue = offset >= 0 && allNonNegative_;
@@ -45,9 +50,41 @@ class TWheelArcs {
   private:
     void Prepare(std::int32_t length, std::int32_t period);
 
+    // Arcs that never fall and never go below zero put each rib on the lines whose arc + offset
+    // lies in [k × period, k × period + notchwidth) for some k, so each rib is found from the
+    // first line at each of its two arcs, without visiting the lines between.
+    template <typename Rib>
+    void ForEachRibByArc(std::int32_t from, std::int32_t to, std::int32_t offset, std::int32_t notchwidth,
+                         std::int32_t period, Rib rib) {
+        const std::int64_t lastArc = arcs_.empty() ? 0 : arcs_.back();
+        auto firstLineAt = [&](std::int64_t arc) {
+            return firstLineAtArc_[static_cast<std::size_t>(std::clamp<std::int64_t>(arc, 0, lastArc + 1))];
+        };
+        // Ribs wider than their period overlap the next one; they are joined into one run.
+        std::int32_t runFirst = 0;
+        std::int32_t runLast = -1;
+        for (std::int64_t k = offset / period; k <= (lastArc + offset) / period; ++k) {
+            const std::int64_t ribArc = k * period - offset;
+            const std::int32_t first = std::max(firstLineAt(ribArc), from);
+            const std::int32_t last = std::min(firstLineAt(ribArc + notchwidth), to);
+            if (first >= last) continue;
+            if (first <= runLast) {
+                runLast = std::max(runLast, last);
+                continue;
+            }
+            if (runFirst < runLast) rib(runFirst, runLast);
+            runFirst = first;
+            runLast = last;
+        }
+        if (runFirst < runLast) rib(runFirst, runLast);
+    }
+
     std::int32_t length_ = -1;
     std::int32_t period_ = 0;
     bool allNonNegative_ = true;
+    bool ascending_ = false;  // no arc below zero or below the one before it
+    // The first line whose arc is at least a, for a from 0 to one past the last arc.
+    std::vector<std::int32_t> firstLineAtArc_;
     std::vector<std::int16_t> arcs_;
     std::vector<std::int32_t> residues_;
 };
