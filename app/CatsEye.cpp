@@ -27,7 +27,7 @@ TSector SectorFor(std::uint8_t p) {
     return TSector{slope, std::cos(static_cast<long double>(angle))};
 }
 
-// The extended-precision tangent and cosine cost more than the rest of a drawing's arithmetic, and a
+// The extended-precision tangent and cosine are the dearest steps of a drawing's arithmetic, and a
 // percentage always gives the same sector, so each is worked out on its first use and kept.
 const TSector& KeptSectorFor(std::uint8_t p) {
     thread_local std::array<TSector, 256> kept;
