@@ -21,12 +21,11 @@ std::int16_t WheelArc(std::int32_t c, std::int32_t j) {
 const std::vector<std::int16_t>& TWheelArcs::For(std::int32_t length) {
     if (length != length_) {
         length_ = length;
-        period_ = 0;
         const std::int32_t c = length >> 1;
         arcs_.resize(static_cast<std::size_t>(std::max(length, 0)));
         for (std::int32_t j = 0; j < length; ++j) arcs_[static_cast<std::size_t>(j)] = WheelArc(c, j);
-        allNonNegative_ = std::all_of(arcs_.begin(), arcs_.end(), [](std::int16_t arc) { return arc >= 0; });
-        ascending_ = allNonNegative_ && std::is_sorted(arcs_.begin(), arcs_.end());
+        ascending_ = std::all_of(arcs_.begin(), arcs_.end(), [](std::int16_t arc) { return arc >= 0; }) &&
+                     std::is_sorted(arcs_.begin(), arcs_.end());
         firstLineAtArc_.clear();
         if (ascending_) {
             firstLineAtArc_.assign(static_cast<std::size_t>(arcs_.empty() ? 0 : arcs_.back()) + 2, length);
@@ -37,12 +36,4 @@ const std::vector<std::int16_t>& TWheelArcs::For(std::int32_t length) {
         }
     }
     return arcs_;
-}
-
-void TWheelArcs::Prepare(std::int32_t length, std::int32_t period) {
-    For(length);
-    if (period == period_) return;
-    period_ = period;
-    residues_.resize(arcs_.size());
-    for (std::size_t j = 0; j < arcs_.size(); ++j) residues_[j] = arcs_[j] % period;
 }

@@ -18,21 +18,14 @@ class TWheelArcs {
     template <typename Rib>
     void ForEachRib(std::int32_t length, std::int32_t from, std::int32_t to, std::int32_t offset,
                     std::int32_t notchwidth, std::int32_t period, Rib rib) {
-        Prepare(length, period);
+        For(length);
         if (offset >= 0 && ascending_) {
             ForEachRibByArc(from, to, offset, notchwidth, period, rib);
             return;
         }
-        // With nothing negative the remainder of a sum is the wrapped sum of the stored remainders,
-        // which spares a division per line.
-        const bool byResidue = offset >= 0 && allNonNegative_;
-        const std::int32_t offsetResidue = offset % period;
+        // An offset below zero can leave a negative remainder, so each line is tested as defined.
         auto ribbed = [&](std::int32_t line) {
-            const auto at = static_cast<std::size_t>(line);
-            if (!byResidue) return (arcs_[at] + offset) % period < notchwidth;
-            std::int32_t r = residues_[at] + offsetResidue;
-            if (r >= period) r -= period;
-            return r < notchwidth;
+            return (arcs_[static_cast<std::size_t>(line)] + offset) % period < notchwidth;
         };
         for (std::int32_t line = from; line < to;) {
             if (!ribbed(line)) {
@@ -48,8 +41,6 @@ class TWheelArcs {
     const std::vector<std::int16_t>& For(std::int32_t length);
 
   private:
-    void Prepare(std::int32_t length, std::int32_t period);
-
     // Arcs that never fall and never go below zero put each rib on the lines whose arc + offset
     // lies in [k × period, k × period + notchwidth) for some k, so each rib is found from the
     // first line at each of its two arcs, without visiting the lines between.
@@ -80,11 +71,8 @@ class TWheelArcs {
     }
 
     std::int32_t length_ = -1;
-    std::int32_t period_ = 0;
-    bool allNonNegative_ = true;
     bool ascending_ = false;  // no arc below zero or below the one before it
     // The first line whose arc is at least a, for a from 0 to one past the last arc.
     std::vector<std::int32_t> firstLineAtArc_;
     std::vector<std::int16_t> arcs_;
-    std::vector<std::int32_t> residues_;
 };
