@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("catseye"));
     application.setApplicationVersion(QStringLiteral(CATSEYE_VERSION));
+    application.setDesktopFileName(QStringLiteral(CATSEYE_APP_ID));
     if (const std::optional<int> status = AnswerCommandLine(application.arguments())) return *status;
     Application->CreateForm(Form1);
     return Application->Run();
