@@ -1,12 +1,11 @@
 #include "app/CommandLine.h"
+#include "app/ProgramName.h"
 #include "app/Unit1.h"
 #include "platform/glue/Application.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("catseye"));
-    application.setApplicationVersion(QStringLiteral(CATSEYE_VERSION));
-    application.setDesktopFileName(QStringLiteral(CATSEYE_APP_ID));
+    NameProgram(application);
     if (const std::optional<int> status = AnswerCommandLine(application.arguments())) return *status;
     Application->CreateForm(Form1);
     return Application->Run();
