@@ -39,8 +39,9 @@ void TPlainQtEye::paintEvent(QPaintEvent*) {
 TPlainQtWindow::TPlainQtWindow()
     : eye_(new TPlainQtEye(this)),
       slider_(new QSlider(Qt::Vertical, this)),
-      readOut_(nullptr),
-      reset_(nullptr) {
+      percent_(new QLabel(QStringLiteral("%"), this)),
+      readOut_(new QLabel(this)),
+      reset_(new QPushButton(QStringLiteral("reset"), this)) {
     setWindowTitle(QStringLiteral("cats eye demonstrator"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     move(1092, 110);
@@ -50,17 +51,14 @@ TPlainQtWindow::TPlainQtWindow()
     slider_->setGeometry(152, 24, 30, 100);
     slider_->setRange(0, 100);
 
-    auto* percent = new QLabel(QStringLiteral("%"), this);
-    percent->setGeometry(112, 67, 14, 18);
-    percent->setFont(Arial(false));
+    percent_->setGeometry(112, 67, 14, 18);
+    percent_->setFont(Arial(false));
 
-    readOut_ = new QLabel(this);
     readOut_->setGeometry(48, 64, 57, 25);
     readOut_->setFont(Arial(true));
     readOut_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     readOut_->setAlignment(Qt::AlignCenter);
 
-    reset_ = new QPushButton(QStringLiteral("reset"), this);
     reset_->setGeometry(8, 16, 75, 25);
     reset_->setFont(Arial(true));
     QPalette red = reset_->palette();

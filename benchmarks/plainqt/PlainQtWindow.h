@@ -29,11 +29,12 @@ class TPlainQtWindow : public QWidget {
     TPlainQtWindow();
 
     QSlider& Slider() const { return *slider_; }
-    const QLabel& ReadOut() const { return *readOut_; }
 
   private:
+    // Created in this order, which is also the order they are stacked in, as in the program.
     TPlainQtEye* eye_;
     QSlider* slider_;
+    QLabel* percent_;
     QLabel* readOut_;
     QPushButton* reset_;
 };
