@@ -2,14 +2,22 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "app/Unit1.h"
+#include "benchmarks/app/QtFloorWindow.h"
+#include "benchmarks/plainqt/PlainQtWindow.h"
 #include "benchmarks/support/Ratio.h"
 #include "platform/glue/Application.h"
-#include "platform/pixels/Canvas.h"
 #include "tests/support/SendMouse.h"
 
 namespace {
+
+double PerStep(int count, const benchmark::State& state) {
+    return static_cast<double>(count) / static_cast<double>(state.iterations());
+}
 
 // One step of a drag through the window: a move of one whole position, so the wheel raises
 // onChange, the eye and the read-out are redrawn, the wheel repaints its face, and all of it reaches
@@ -20,7 +28,9 @@ void BM_DragStep(benchmark::State& state) {
     QApplication::processEvents();
     TQuorRotationBtn& wheel = *window.percBtn;
     const int pixelsPerPosition = wheel.pixelratio();
+    int changes = 0;
     int facePaints = 0;
+    QObject::connect(&wheel, &TQuorRotationBtn::onChange, [&](QObject*, quint8) { ++changes; });
     QObject::connect(&wheel, &TQuorRotationBtn::onButtonPaint, [&](QObject*) { ++facePaints; });
 
     QPoint pointer(15, 50);
@@ -34,27 +44,72 @@ void BM_DragStep(benchmark::State& state) {
         QApplication::processEvents();
     }
     SendMouse(wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
-    // Two per step, the drag's own and the screen's, show that the repaint really ran.
-    state.counters["face_paints_per_step"] =
-        static_cast<double>(facePaints) / static_cast<double>(state.iterations());
+    state.counters["changes_per_step"] = PerStep(changes, state);
+    // One per step is the drag's own; a second is a repaint that composed the face again.
+    state.counters["face_paints_per_step"] = PerStep(facePaints, state);
 }
 BENCHMARK(BM_DragStep);
 
-// The window's image is 145 × 145 and its wheel 30 × 100.
-void BM_FillImageAndWheel(benchmark::State& state) {
-    TBitmap image(145, 145);
-    TBitmap wheel(30, 100);
-    image.Canvas().Brush.Color = clWhite;
-    wheel.Canvas().Brush.Color = clSilver;
+// The same screen work with nothing of ours in it: both areas repainted from prepared images and
+// the read-out's text set, then the event loop run.
+void BM_QtFloorStep(benchmark::State& state) {
+    TQtFloorWindow window;
+    window.show();
+    QApplication::processEvents();
+    int value = 0;
     for (auto _ : state) {
-        image.Canvas().FillRect(Rect(0, 0, image.Width(), image.Height()));
-        wheel.Canvas().FillRect(Rect(0, 0, wheel.Width(), wheel.Height()));
-        benchmark::DoNotOptimize(image.ScanLine(0));
-        benchmark::DoNotOptimize(wheel.ScanLine(0));
-        benchmark::ClobberMemory();
+        value = value == 100 ? 0 : value + 1;
+        window.Step(value);
+        QApplication::processEvents();
     }
 }
-BENCHMARK(BM_FillImageAndWheel);
+BENCHMARK(BM_QtFloorStep);
+
+// Where a user's press picks up the slider's handle.
+QPoint HandleCentre(const QSlider& slider) {
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.tickPosition = slider.tickPosition();
+    option.upsideDown =
+        slider.orientation() == Qt::Vertical ? !slider.invertedAppearance() : slider.invertedAppearance();
+    return slider.style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
+        .center();
+}
+
+// The same step in the window written with Qt's own widgets: the slider's handle dragged by one
+// pixel, which moves its value by one or two, so the eye and the read-out are redrawn and the
+// slider repaints.
+void BM_PlainQtDragStep(benchmark::State& state) {
+    TPlainQtWindow window;
+    window.show();
+    QApplication::processEvents();
+    QSlider& slider = window.Slider();
+    int changes = 0;
+    QObject::connect(&slider, &QSlider::valueChanged, [&](int) { ++changes; });
+
+    QPoint pointer = HandleCentre(slider);
+    SendMouse(slider, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton);
+    if (!slider.isSliderDown()) state.SkipWithError("the press missed the slider's handle");
+    int step = -1;
+    for (auto _ : state) {
+        if (slider.value() == slider.maximum()) step = 1;
+        if (slider.value() == slider.minimum()) step = -1;
+        pointer.ry() += step;
+        SendMouse(slider, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    SendMouse(slider, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
+    state.counters["changes_per_step"] = PerStep(changes, state);
+}
+BENCHMARK(BM_PlainQtDragStep);
 
 }  // namespace
 
@@ -63,5 +118,6 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("catseye"));
     return RunBenchmarksAndPrintRatios(argc, argv,
-                                       {{"dragstep_vs_fill", "BM_DragStep", "BM_FillImageAndWheel"}});
+                                       {{"dragstep_vs_qt_floor", "BM_DragStep", "BM_QtFloorStep"},
+                                        {"dragstep_vs_plain_qt", "BM_DragStep", "BM_PlainQtDragStep"}});
 }

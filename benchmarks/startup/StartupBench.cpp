@@ -1,15 +1,20 @@
-// Starts the program and a bare Qt window in turn, each until its first painted frame, and prints
-// the medians of the paired ratios of start time and of peak resident memory.
+// Starts the program, the same window written with Qt's own widgets and a bare Qt window in turn,
+// each until its first painted frame, and prints the medians of the paired ratios of start time and
+// of peak resident memory.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,44 +63,66 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+struct TContender {
+    const char* name;
+    const char* program;
+    const char* option;
+};
+
+// The program first; every other one is a yardstick it is measured against.
+constexpr TContender contenders[] = {
+    {"catseye", CATSEYE_PROBE, nullptr},
+    {"plain_qt", PLAIN_QT_PROBE, nullptr},
+    {"bare_qt", BARE_QT_PROBE, nullptr},
+    // A bare window that shows one line of text: what the program adds beyond starting the font
+    // system, which any window with text pays for.
+    {"bare_qt_with_text", BARE_QT_PROBE, "--with-text"},
+};
+constexpr std::size_t contenderCount = std::size(contenders);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Flags meant for the other benchmarks are ignored; --pairs=N sets how many runs are paired.
-    int pairs = 15;
+    // Flags meant for the other benchmarks are ignored; --pairs=N sets how many rounds are run.
+    int rounds = 15;
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--pairs=", 8) == 0) pairs = std::max(1, std::atoi(argv[i] + 8));
+        if (std::strncmp(argv[i], "--pairs=", 8) == 0) rounds = std::max(1, std::atoi(argv[i] + 8));
     // On a display the programs start as a user sees them; without one, on the offscreen platform.
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     char runtimeDir[] = "/tmp/catseye-bench-XXXXXX";
     if (!getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
-    std::vector<double> startRatios, memoryRatios, textStartRatios, textMemoryRatios;
     TStart warm;
-    Launch(CATSEYE_PROBE, warm);  // fills the file cache for both
-    Launch(BARE_QT_PROBE, warm);
-    for (int i = 0; i < pairs; ++i) {
-        TStart program, bare, bareWithText;
-        if (!Launch(CATSEYE_PROBE, program) || !Launch(BARE_QT_PROBE, bare) ||
-            !Launch(BARE_QT_PROBE, bareWithText, "--with-text")) {
-            std::fprintf(stderr, "startup: a probe did not reach its first frame\n");
-            return 1;
+    for (const TContender& contender : contenders)  // fills the file cache for all
+        Launch(contender.program, warm, contender.option);
+
+    // Each round starts every program once, in a shuffled order, so that none is always the one
+    // that follows a particular other; each yardstick's ratios pair it with the program's start
+    // in the same round.
+    std::array<std::size_t, contenderCount> order;
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::mt19937 shuffle(std::random_device{}());
+    std::vector<double> startRatios[contenderCount], memoryRatios[contenderCount];
+    for (int round = 1; round <= rounds; ++round) {
+        std::shuffle(order.begin(), order.end(), shuffle);
+        TStart started[contenderCount];
+        for (const std::size_t which : order)
+            if (!Launch(contenders[which].program, started[which], contenders[which].option)) {
+                std::fprintf(stderr, "startup: %s did not reach its first frame\n", contenders[which].name);
+                return 1;
+            }
+        std::printf("run %2d:", round);
+        for (std::size_t i = 0; i < contenderCount; ++i) {
+            std::printf(" %s %.1f ms %ld KiB", contenders[i].name, started[i].seconds * 1e3,
+                        started[i].peakKiB);
+            startRatios[i].push_back(started[0].seconds / started[i].seconds);
+            memoryRatios[i].push_back(static_cast<double>(started[0].peakKiB) /
+                                      static_cast<double>(started[i].peakKiB));
         }
-        std::printf(
-            "run %2d: catseye %.1f ms %ld KiB, bare Qt %.1f ms %ld KiB, bare Qt with a label %.1f ms %ld "
-            "KiB\n",
-            i + 1, program.seconds * 1e3, program.peakKiB, bare.seconds * 1e3, bare.peakKiB,
-            bareWithText.seconds * 1e3, bareWithText.peakKiB);
-        textStartRatios.push_back(program.seconds / bareWithText.seconds);
-        textMemoryRatios.push_back(static_cast<double>(program.peakKiB) /
-                                   static_cast<double>(bareWithText.peakKiB));
-        startRatios.push_back(program.seconds / bare.seconds);
-        memoryRatios.push_back(static_cast<double>(program.peakKiB) / static_cast<double>(bare.peakKiB));
+        std::printf("\n");
     }
-    std::printf("ratio startup_vs_bare_qt %.3f\n", Median(startRatios));
-    std::printf("ratio rss_vs_bare_qt %.3f\n", Median(memoryRatios));
-    // The same against a bare window that shows one line of text: what the program adds beyond
-    // starting the font system, which any window with text pays for.
-    std::printf("ratio startup_vs_bare_qt_with_text %.3f\n", Median(textStartRatios));
-    std::printf("ratio rss_vs_bare_qt_with_text %.3f\n", Median(textMemoryRatios));
+    for (std::size_t i = 1; i < contenderCount; ++i) {
+        std::printf("ratio startup_vs_%s %.3f\n", contenders[i].name, Median(startRatios[i]));
+        std::printf("ratio rss_vs_%s %.3f\n", contenders[i].name, Median(memoryRatios[i]));
+    }
     return 0;
 }
