@@ -34,7 +34,7 @@ void BM_DragStep(benchmark::State& state) {
         QApplication::processEvents();
     }
     SendMouse(wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
-    // Two per step, the drag's own and the screen's, show that the repaint really ran.
+    // One per step: the drag move composes the face and the repaint only copies it.
     state.counters["face_paints_per_step"] =
         static_cast<double>(facePaints) / static_cast<double>(state.iterations());
 }
