@@ -95,6 +95,9 @@ bool TGraphicControl::event(QEvent* event) {
     switch (event->type()) {
         // What the screen needs now is for Paint to say, whatever was drawn before.
         case QEvent::Show:
+            WatchWindow();
+            surfaceAhead_ = false;
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::PaletteChange:
@@ -105,6 +108,24 @@ bool TGraphicControl::event(QEvent* event) {
             break;
     }
     return QWidget::event(event);
+}
+
+// The window system tells only the window when part of it must be drawn again, uncovered for
+// instance; Qt would answer from the pixels it keeps, but the control is painted afresh.
+void TGraphicControl::WatchWindow() {
+    QWindow* shownIn = window()->windowHandle();
+    if (shownIn == watchedWindow_) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = shownIn;
+    if (shownIn) shownIn->installEventFilter(this);
+}
+
+bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == watchedWindow_ && watchedWindow_->isExposed()) {
+        surfaceAhead_ = false;
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TGraphicControl::paintEvent(QPaintEvent*) {

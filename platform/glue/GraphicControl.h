@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "platform/glue/ComponentState.h"
@@ -52,6 +54,7 @@ class TGraphicControl : public QWidget {
     void ShowSurface();
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -63,6 +66,7 @@ class TGraphicControl : public QWidget {
     friend class TControlCanvas;
 
     void FitSurface();
+    void WatchWindow();
 
     TBitmap surface_;
     std::unique_ptr<TControlCanvas> canvas_;
@@ -70,4 +74,6 @@ class TGraphicControl : public QWidget {
     bool painting_ = false;
     // The surface holds a drawing the screen has yet to show, and the next paint need only copy it.
     bool surfaceAhead_ = false;
+    // The window the control is shown in, whose exposes it hears.
+    QPointer<QWindow> watchedWindow_;
 };

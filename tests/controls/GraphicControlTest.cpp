@@ -123,12 +123,13 @@ TEST(GraphicControlWithoutParentTest, ShowsItsDrawingsWithoutPaintingAgain) {
 
     const auto paints = [&] { return std::count(control.calls.begin(), control.calls.end(), "paint"); };
     ASSERT_TRUE(ShowAndSettle(control));
-    EXPECT_EQ(paints(), 1);
+    const auto shownPaints = paints();
+    EXPECT_GE(shownPaints, 1);
     EXPECT_EQ(OnScreen(control).pixelColor(5, 5), QColor(255, 0, 0)) << "the show painted the red face";
 
     control.Canvas().Draw(0, 0, blue);
     QApplication::processEvents();
-    EXPECT_EQ(paints(), 1);
+    EXPECT_EQ(paints(), shownPaints);
     EXPECT_EQ(OnScreen(control).pixelColor(5, 5), QColor(0, 0, 255));
 }
 

@@ -1,3 +1,4 @@
+#include <QExposeEvent>
 #include <QImage>
 #include <QSignalSpy>
 #include <functional>
@@ -207,6 +208,11 @@ TEST_F(WheelOnScreenTest, WhenTheScreenAsksForTheWheelItIsPainted) {
              host.hide();
              ShowAndSettle(host);
          }},
+        {"uncovered",
+         [&] {
+             QExposeEvent uncovered(QRegion(host.rect()));
+             QCoreApplication::sendEvent(host.windowHandle(), &uncovered);
+         }},
         {"a repaint asked from outside", [&] { wheel->update(); }},
         {"resized", [&] { wheel->SetBounds(0, 0, 40, 60); }},
     };
@@ -215,7 +221,8 @@ TEST_F(WheelOnScreenTest, WhenTheScreenAsksForTheWheelItIsPainted) {
         paints.clear();
         ask();
         QApplication::processEvents();
-        EXPECT_EQ(paints.count(), 1) << name;
+        // The window system may ask more than once, as X does when it maps a window.
+        EXPECT_GE(paints.count(), 1) << name;
         EXPECT_TRUE(ScreenShows(*wheel, Face())) << name;
     }
     EXPECT_EQ(Face().Width(), 40);

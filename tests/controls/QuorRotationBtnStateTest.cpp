@@ -113,7 +113,8 @@ TEST(WheelWithoutParentTest, ComposesUntilShownThenRepaintsOnEveryChange) {
 
     QSignalSpy paints(&wheel, &TQuorRotationBtn::onButtonPaint);
     ASSERT_TRUE(ShowAndSettle(wheel));
-    EXPECT_EQ(paints.count(), 1) << "the first show paints the face";
+    EXPECT_GE(paints.count(), 1) << "the first show paints the face";
+    paints.clear();
     EXPECT_TRUE(ScreenShows(wheel, *Inspect::Bitmap(wheel)));
 
     wheel.setNotchwidth(5);
@@ -125,7 +126,7 @@ TEST(WheelWithoutParentTest, ComposesUntilShownThenRepaintsOnEveryChange) {
         QApplication::processEvents();
         EXPECT_TRUE(ScreenShows(wheel, *Inspect::Bitmap(wheel))) << "after a drag move to " << x;
     }
-    EXPECT_EQ(paints.count(), 5);
+    EXPECT_EQ(paints.count(), 4) << "one face for each change";
 }
 
 }  // namespace
