@@ -46,8 +46,9 @@ int TApplication::Run() {
     return exec();
 }
 
-// The last resort for a handler that was not run guarded: the error is still reported rather than
-// ending the program.
+// Every event passes here first: presses and releases tell who holds the mouse. It is also the last
+// resort for a handler that was not run guarded: the error is still reported rather than ending
+// the program.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     mouseCapture_.Observe(receiver, *event);
     bool handled = true;
