@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/CatsEye.h"
+#include "platform/glue/ErrorReport.h"
 #include "platform/pixels/Canvas.h"
 
 TForm1* Form1 = nullptr;
@@ -34,13 +35,17 @@ void ClearImage() {
 }
 
 void TForm1::percBtnChange(QObject*, quint8 position) {
-    DrawCatsEye(position);
-    percText->setText(QString::number(position));
+    RunReportingErrors([&] {
+        DrawCatsEye(position);
+        percText->setText(QString::number(position));
+    });
 }
 
 void TForm1::Button1Click(QObject*) {
-    ClearImage();
-    DrawCatsEye(0);
-    percBtn->setPosition(0);
-    percText->setText(QStringLiteral("0"));
+    RunReportingErrors([&] {
+        ClearImage();
+        DrawCatsEye(0);
+        percBtn->setPosition(0);
+        percText->setText(QStringLiteral("0"));
+    });
 }

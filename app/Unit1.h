@@ -17,6 +17,8 @@ class TForm1 : public TForm, public Ui::Form1 {
     ~TForm1() override;
 
   public slots:
+    // Each handler runs its body through the layer's guard, so an error it raises is reported
+    // there and the program goes on.
     void percBtnChange(QObject* Sender, quint8 position);
     void Button1Click(QObject* Sender);
 };

@@ -45,7 +45,7 @@ void BM_DragStep(benchmark::State& state) {
     }
     SendMouse(wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
     state.counters["changes_per_step"] = PerStep(changes, state);
-    // One per step is the drag's own; a second is a repaint that composed the face again.
+    // One per step: the drag move composes the face and the repaint only copies it.
     state.counters["face_paints_per_step"] = PerStep(facePaints, state);
 }
 BENCHMARK(BM_DragStep);

@@ -46,9 +46,11 @@ int TApplication::Run() {
     return exec();
 }
 
-// The last resort for a handler that was not run guarded: the error is still reported rather than
-// ending the program.
+// Every event passes here first: presses and releases tell who holds the mouse. It is also the last
+// resort for a handler that was not run guarded: the error is still reported rather than ending
+// the program.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+    mouseCapture_.Observe(receiver, *event);
     bool handled = true;
     RunReportingErrors([&] { handled = QApplication::notify(receiver, event); });
     return handled;
@@ -61,7 +63,7 @@ QString ErrorReportText(const std::exception& error) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    mouseCapture_.Cancel();
     QMessageBox box(QMessageBox::Critical, Title(), ErrorReportText(error), QMessageBox::Ok, activeWindow());
     box.exec();
 }

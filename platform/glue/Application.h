@@ -4,6 +4,8 @@
 #include <QString>
 #include <exception>
 
+#include "platform/glue/MouseCapture.h"
+
 // The application object: owns the main window, runs the message loop, and is the one place where
 // an error that escaped a handler is reported. Qt must never see an exception cross its event loop.
 class TApplication : public QApplication {
@@ -33,6 +35,7 @@ class TApplication : public QApplication {
 
   private:
     QWidget* mainForm_ = nullptr;
+    TMouseCapture mouseCapture_;
 };
 
 // The text shown for an error: its own message, ending in a full stop.

@@ -13,7 +13,9 @@ void SetErrorReport(TErrorReport report);
 
 void ReportError(const std::exception& error);
 
-// Runs a handler and hands anything it throws to the report.
+// Runs a handler and hands anything it throws to the report. Every published handler runs its body
+// through this, and so does the layer wherever it calls a control's own code from Qt: an error
+// stops where it was raised and never travels back through the Qt signal or event that led there.
 template <typename Handler>
 void RunReportingErrors(Handler&& handler) {
     try {

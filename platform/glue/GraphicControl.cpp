@@ -68,14 +68,20 @@ TCanvas& TGraphicControl::Canvas() {
     return *canvas_;
 }
 
+TBitmap& TGraphicControl::Surface() {
+    FitSurface();
+    return surface_;
+}
+
 void TGraphicControl::FitSurface() {
     surface_.SetSize(width(), height());
 }
 
+// One repaint is asked however many operations a drawing takes; during a paint the surface is
+// copied once Paint has finished. A control that is not shown ignores the request.
 void TGraphicControl::ShowSurface() {
-    // During a paint the surface is copied once Paint has finished; a control without a parent
-    // has no screen to show anything on.
-    if (painting_ || parentWidget() == nullptr) return;
+    if (painting_ || surfaceAhead_) return;
+    surfaceAhead_ = true;
     update();
 }
 
@@ -85,11 +91,51 @@ void TGraphicControl::MouseMove(TShiftState, int, int) {}
 
 void TGraphicControl::MouseUp(TMouseButton, TShiftState, int, int) {}
 
+bool TGraphicControl::event(QEvent* event) {
+    switch (event->type()) {
+        // What the screen needs now is for Paint to say, whatever was drawn before.
+        case QEvent::Show:
+            WatchWindow();
+            surfaceAhead_ = false;
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+            surfaceAhead_ = false;
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+// The window system tells only the window when part of it must be drawn again, uncovered for
+// instance; Qt would answer from the pixels it keeps, but the control is painted afresh.
+void TGraphicControl::WatchWindow() {
+    QWindow* shownIn = window()->windowHandle();
+    if (shownIn == watchedWindow_) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = shownIn;
+    if (shownIn) shownIn->installEventFilter(this);
+}
+
+bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == watchedWindow_ && watchedWindow_->isExposed()) {
+        surfaceAhead_ = false;
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TGraphicControl::paintEvent(QPaintEvent*) {
-    painting_ = true;
-    RunReportingErrors([this] { Paint(); });
-    painting_ = false;
     FitSurface();
+    if (!surfaceAhead_) {
+        painting_ = true;
+        RunReportingErrors([this] { Paint(); });
+        painting_ = false;
+    }
+    surfaceAhead_ = false;
     if (surface_.Width() == 0 || surface_.Height() == 0) return;
     const QImage image(reinterpret_cast<const uchar*>(surface_.ScanLine(0)), surface_.Width(),
                        surface_.Height(), surface_.Width() * 4, QImage::Format_RGB32);

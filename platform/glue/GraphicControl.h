@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "platform/glue/ComponentState.h"
@@ -10,10 +12,10 @@
 class TCanvas;
 class TControlCanvas;
 
-// A control without a native window of its own, drawn on its parent. What it shows is its surface,
-// a bitmap of its size that it draws through Canvas(); Qt only copies that surface to the screen.
-// Mouse input arrives in control coordinates, and while a button is held the moves and the
-// release keep coming here even when the pointer has left the control.
+// A control without a native window of its own, drawn on its parent or shown as a window by itself.
+// What it shows is its surface, a bitmap of its size that it draws through Canvas(); Qt only copies
+// that surface to the screen. Mouse input arrives in control coordinates, and while a button is
+// held the moves and the release keep coming here even when the pointer has left the control.
 class TGraphicControl : public QWidget {
     Q_OBJECT
 
@@ -35,7 +37,9 @@ class TGraphicControl : public QWidget {
     void SetComponentState(TComponentState state) { componentState_ = state; }
 
   protected:
-    // Redraws the whole control through Canvas(); called whenever the screen needs it.
+    // Redraws the whole control through Canvas(); called when the screen needs the control drawn
+    // afresh (first show, a new size or place, a palette change, a repaint asked from outside), not
+    // when it only has to show what was just drawn.
     virtual void Paint() {}
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -43,6 +47,14 @@ class TGraphicControl : public QWidget {
     virtual void CMMouseEnter() {}
     virtual void CMMouseLeave() {}
 
+    // The pixels the screen shows, at the control's size. Drawing on it straight, not through
+    // Canvas(), shows nothing until ShowSurface() or the next paint.
+    TBitmap& Surface();
+    const TBitmap& Surface() const { return surface_; }
+    void ShowSurface();
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -53,11 +65,15 @@ class TGraphicControl : public QWidget {
   private:
     friend class TControlCanvas;
 
-    void ShowSurface();
     void FitSurface();
+    void WatchWindow();
 
     TBitmap surface_;
     std::unique_ptr<TControlCanvas> canvas_;
     TComponentState componentState_;
     bool painting_ = false;
+    // The surface holds a drawing the screen has yet to show, and the next paint need only copy it.
+    bool surfaceAhead_ = false;
+    // The window the control is shown in, whose exposes it hears.
+    QPointer<QWindow> watchedWindow_;
 };

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/glue/GraphicControl.h"
 
-class TPictureCanvas;
-
-// A control that shows a bitmap of its own. Until its canvas is first used it has no picture and
-// shows the window's background; that first use gives it a white bitmap of the image's size, and
-// every later drawing goes into that bitmap and is shown.
+// A control that shows a picture of its own. Until its canvas is first used it has no picture and
+// shows the window's background; that first use gives it a white picture of the image's size. The
+// picture is the control's surface, so whatever is drawn on it is shown by copying it once.
 class TImage : public TGraphicControl {
     Q_OBJECT
 
@@ -16,16 +12,13 @@ class TImage : public TGraphicControl {
     explicit TImage(QWidget* AOwner = nullptr);
     ~TImage() override;
 
-    // The picture's canvas, not the control's.
+    // The picture's canvas.
     TCanvas& Canvas();
-    const TBitmap* Picture() const { return picture_.get(); }
+    const TBitmap* Picture() const { return hasPicture_ ? &Surface() : nullptr; }
 
   protected:
     void Paint() override;
 
   private:
-    friend class TPictureCanvas;
-
-    std::unique_ptr<TBitmap> picture_;
-    std::unique_ptr<TPictureCanvas> pictureCanvas_;
+    bool hasPicture_ = false;
 };

@@ -1,7 +1,5 @@
 #include "platform/glue/StdCtrls.h"
 
-#include "platform/glue/ErrorReport.h"
-
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
@@ -10,6 +8,5 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
-    connect(this, &QPushButton::clicked, this,
-            [this] { RunReportingErrors([this] { emit OnClick(this); }); });
+    connect(this, &QPushButton::clicked, this, [this] { emit OnClick(this); });
 }

@@ -28,6 +28,6 @@ class TButton : public QPushButton {
     explicit TButton(QWidget* parent = nullptr);
 
   signals:
-    // Raised on a click with the button as sender; a handler's error goes to the application's report.
+    // Raised on a click with the button as sender.
     void OnClick(QObject* sender);
 };

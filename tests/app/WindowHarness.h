@@ -9,7 +9,6 @@
 #include "app/Unit1.h"
 #include "platform/pixels/Canvas.h"
 #include "tests/controls/WheelHarness.h"
-#include "tests/support/MessageBoxCatcher.h"
 
 // The demonstrator's window, built from its layout as the program builds it, with the wheel driven
 // by mouse events the way a user drags it.

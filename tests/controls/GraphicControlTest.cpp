@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/SendMouse.h"
 
 namespace {
@@ -108,12 +110,27 @@ TEST_F(GraphicControlTest, AnErrorInAHandlerGoesToTheReportNotToQt) {
     EXPECT_EQ(reported, std::vector<std::string>{"Range check error"});
 }
 
-TEST(GraphicControlWithoutParentTest, DrawingShowsNothingAndRaisesNothing) {
+// Shown as a window of its own, a control is painted once for the show; after that a drawing on its
+// canvas reaches the screen by a copy of the surface, without Paint.
+TEST(GraphicControlWithoutParentTest, ShowsItsDrawingsWithoutPaintingAgain) {
     TRecordingControl control;
     control.SetBounds(0, 0, 10, 10);
-    TBitmap face(10, 10);
-    EXPECT_NO_THROW(control.Canvas().Draw(0, 0, face));
-    EXPECT_FALSE(control.isVisible());
+    TBitmap blue(10, 10);
+    blue.Canvas().Brush.Color = 0xFF0000;
+    blue.Canvas().FillRect(Rect(0, 0, 10, 10));
+    control.Canvas().Draw(0, 0, blue);
+    EXPECT_EQ(control.windowHandle(), nullptr) << "drawing shows no window";
+
+    const auto paints = [&] { return std::count(control.calls.begin(), control.calls.end(), "paint"); };
+    ASSERT_TRUE(ShowAndSettle(control));
+    const auto shownPaints = paints();
+    EXPECT_GE(shownPaints, 1);
+    EXPECT_EQ(OnScreen(control).pixelColor(5, 5), QColor(255, 0, 0)) << "the show painted the red face";
+
+    control.Canvas().Draw(0, 0, blue);
+    QApplication::processEvents();
+    EXPECT_EQ(paints(), shownPaints);
+    EXPECT_EQ(OnScreen(control).pixelColor(5, 5), QColor(0, 0, 255));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include <QExposeEvent>
 #include <QImage>
 #include <QSignalSpy>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "controls/WheelArcs.h"
 #include "tests/controls/WheelHarness.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -160,6 +165,67 @@ TEST_F(WheelFaceTest, OnButtonPaintSeesTheFinishedFaceBeforeItIsShown) {
     EXPECT_EQ(shown.pixelColor(10, 2), QColor(0x56, 0x34, 0x12));
     wheel->setBGcolor(clSilver);
     EXPECT_EQ(raised, 2);
+}
+
+// The wheel on a shown window. The event loop runs before anything is counted, so every paint that a
+// change brings about is seen.
+class WheelOnScreenTest : public WheelFaceTest {
+  protected:
+    void SetUp() override {
+        WheelFaceTest::SetUp();
+        host.resize(120, 150);
+        ASSERT_TRUE(ShowAndSettle(host));
+    }
+    using Steps = std::vector<std::pair<const char*, std::function<void()>>>;
+};
+
+TEST_F(WheelOnScreenTest, EachChangeComposesTheFaceOnceAndTheScreenShowsIt) {
+    const Steps changes = {
+        {"a colour", [&] { wheel->setBGcolor(0x00A0B0C0); }},
+        {"the position", [&] { wheel->setPosition(7); }},
+        {"the orientation, which resizes the wheel", [&] { wheel->setOrientation(orHorizontal); }},
+        {"a press and a drag move",
+         [&] {
+             Press();
+             Turn(1);
+         }},
+        {"a drag move that turns no position", [&] { Turn(1); }},
+    };
+    QSignalSpy paints(wheel, &TQuorRotationBtn::onButtonPaint);
+    for (const auto& [name, change] : changes) {
+        paints.clear();
+        change();
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count(), 1) << name;
+        EXPECT_TRUE(ScreenShows(*wheel, Face())) << name;
+    }
+}
+
+TEST_F(WheelOnScreenTest, WhenTheScreenAsksForTheWheelItIsPainted) {
+    const Steps asks = {
+        {"shown again",
+         [&] {
+             host.hide();
+             ShowAndSettle(host);
+         }},
+        {"uncovered",
+         [&] {
+             QExposeEvent uncovered(QRegion(host.rect()));
+             QCoreApplication::sendEvent(host.windowHandle(), &uncovered);
+         }},
+        {"a repaint asked from outside", [&] { wheel->update(); }},
+        {"resized", [&] { wheel->SetBounds(0, 0, 40, 60); }},
+    };
+    QSignalSpy paints(wheel, &TQuorRotationBtn::onButtonPaint);
+    for (const auto& [name, ask] : asks) {
+        paints.clear();
+        ask();
+        QApplication::processEvents();
+        // The window system may ask more than once, as X does when it maps a window.
+        EXPECT_GE(paints.count(), 1) << name;
+        EXPECT_TRUE(ScreenShows(*wheel, Face())) << name;
+    }
+    EXPECT_EQ(Face().Width(), 40);
 }
 
 TEST_F(WheelFaceTest, PaintAfterResizeReallocatesTheFace) {

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "tests/controls/WheelHarness.h"
+#include "tests/support/ScreenProbe.h"
 #include "ui_WheelLayout.h"
 
 namespace {
@@ -96,7 +97,9 @@ TEST(WheelLayoutTest, LayoutAppliesThePropertiesInPublishedOrder) {
     EXPECT_EQ(Inspect::Bitmap(wheel)->Height(), 100);
 }
 
-TEST(WheelWithoutParentTest, SettersComposeTheFaceAndShowNothing) {
+// A wheel may be shown as a window by itself: set up before it is shown, it only composes its face;
+// once shown, every change reaches the screen.
+TEST(WheelWithoutParentTest, ComposesUntilShownThenRepaintsOnEveryChange) {
     TQuorRotationBtn wheel;
     wheel.setNotchwidth(0);
     wheel.setBGcolor(clRed);
@@ -106,7 +109,24 @@ TEST(WheelWithoutParentTest, SettersComposeTheFaceAndShowNothing) {
     EXPECT_EQ(Inspect::Bitmap(wheel)->Width(), 120);
     EXPECT_EQ(Inspect::Bitmap(wheel)->Height(), 30);
     EXPECT_EQ(Inspect::Bitmap(wheel)->Pixel(10, 10), clRed);
-    EXPECT_FALSE(wheel.isVisible());
+    EXPECT_EQ(wheel.windowHandle(), nullptr) << "setting properties shows no window";
+
+    QSignalSpy paints(&wheel, &TQuorRotationBtn::onButtonPaint);
+    ASSERT_TRUE(ShowAndSettle(wheel));
+    EXPECT_GE(paints.count(), 1) << "the first show paints the face";
+    paints.clear();
+    EXPECT_TRUE(ScreenShows(wheel, *Inspect::Bitmap(wheel)));
+
+    wheel.setNotchwidth(5);
+    QApplication::processEvents();
+    EXPECT_TRUE(ScreenShows(wheel, *Inspect::Bitmap(wheel))) << "after a setter";
+    SendMouse(wheel, QEvent::MouseButtonPress, {50, 15}, Qt::LeftButton, Qt::LeftButton);
+    for (int x = 51; x <= 53; ++x) {
+        SendMouse(wheel, QEvent::MouseMove, {x, 15}, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(ScreenShows(wheel, *Inspect::Bitmap(wheel))) << "after a drag move to " << x;
+    }
+    EXPECT_EQ(paints.count(), 4) << "one face for each change";
 }
 
 }  // namespace

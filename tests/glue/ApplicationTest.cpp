@@ -3,10 +3,16 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/glue/Application.h"
+#include "platform/glue/ErrorReport.h"
+#include "platform/glue/GraphicControl.h"
 #include "platform/glue/StdCtrls.h"
 #include "tests/support/MessageBoxCatcher.h"
+#include "tests/support/ScreenProbe.h"
+#include "tests/support/WindowMouse.h"
 
 namespace {
 
@@ -27,8 +33,10 @@ TEST(ErrorReport, AHandlerErrorIsShownAndTheProgramGoesOn) {
     window.show();
     int clicks = 0;
     QObject::connect(button, &TButton::OnClick, [&](QObject* sender) {
-        EXPECT_EQ(sender, button);
-        if (++clicks == 1) throw std::runtime_error("Integer overflow");
+        RunReportingErrors([&] {
+            EXPECT_EQ(sender, button);
+            if (++clicks == 1) throw std::runtime_error("Integer overflow");
+        });
     });
 
     MessageBoxCatcher box;
@@ -38,13 +46,58 @@ TEST(ErrorReport, AHandlerErrorIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, QStringLiteral("catseye"));
     EXPECT_EQ(box.text, QStringLiteral("Integer overflow."));
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // The window keeps working: the next click runs the handler again, and nothing is reported.
     box.ArmOnce();
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(box.shown, 1);
+}
+
+// Records what reaches it; the first drag move runs a handler that fails.
+class TFailingDragControl : public TGraphicControl {
+  public:
+    using TGraphicControl::TGraphicControl;
+    std::vector<std::string> calls;
+
+  protected:
+    void MouseDown(TMouseButton, TShiftState, int, int) override { calls.push_back("down"); }
+    void MouseMove(TShiftState shift, int, int) override {
+        if (!shift.HoldsMouseButton()) return;
+        calls.push_back("move");
+        if (calls.size() == 2) RunReportingErrors([] { throw std::runtime_error("Integer overflow"); });
+    }
+    void MouseUp(TMouseButton, TShiftState, int, int) override { calls.push_back("up"); }
+};
+
+// Qt gives the pressed widget the mouse until the button is released, a grab that
+// QWidget::mouseGrabber() does not report; the report must end it before its box.
+TEST(ErrorReport, TheReportEndsTheDragThatHoldsTheMouse) {
+    QWidget window;
+    window.resize(200, 200);
+    auto* control = new TFailingDragControl(&window);
+    control->SetBounds(50, 50, 40, 40);
+    ASSERT_TRUE(ShowAndSettle(window));
+    QWindow& handle = *window.windowHandle();
+
+    MessageBoxCatcher box;
+    box.ArmOnce();
+    WindowMouse(handle, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
+    WindowMouse(handle, QEvent::MouseMove, {150, 150}, Qt::NoButton, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(box.shown, 1);
+    EXPECT_EQ(control->calls, (std::vector<std::string>{"down", "move", "up"}));
+
+    // The button is still held, but the control no longer has the mouse.
+    WindowMouse(handle, QEvent::MouseMove, {150, 160}, Qt::NoButton, Qt::LeftButton);
+    WindowMouse(handle, QEvent::MouseButtonRelease, {150, 160}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(control->calls.size(), 3u);
+
+    WindowMouse(handle, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
+    WindowMouse(handle, QEvent::MouseMove, {60, 70}, Qt::NoButton, Qt::LeftButton);
+    WindowMouse(handle, QEvent::MouseButtonRelease, {60, 70}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(control->calls, (std::vector<std::string>{"down", "move", "up", "down", "move", "up"}));
     EXPECT_EQ(box.shown, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/glue/Form.h"
 #include "platform/glue/Image.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/support/ScreenProbe.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST(Image, ShowsTheBackgroundUntilItsCanvasIsFirstUsed) {
     form.resize(100, 100);
     auto* image = new TImage(&form);
     image->SetBounds(10, 10, 20, 15);
-    form.show();
+    ASSERT_TRUE(ShowAndSettle(form));
     EXPECT_EQ(image->Picture(), nullptr);
-    EXPECT_EQ(image->grab().toImage().pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(OnScreen(*image).pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
 
     image->Canvas().Pen.Color = clRed;
     ASSERT_NE(image->Picture(), nullptr);
@@ -57,7 +58,8 @@ TEST(Image, ShowsTheBackgroundUntilItsCanvasIsFirstUsed) {
     EXPECT_EQ(image->Picture()->Pixel(19, 14), clWhite);
     image->Canvas().MoveTo(0, 0);
     image->Canvas().LineTo(5, 0);
-    const QImage shown = image->grab().toImage();
+    QApplication::processEvents();
+    const QImage shown = OnScreen(*image);
     EXPECT_EQ(shown.pixelColor(4, 0), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
 }

@@ -47,11 +47,11 @@ TEST_P(EyeSweepTest, EveryPercentageStaysInsideTheImageAndItsDisc) {
     for (int p = 0; p <= 255; ++p) {
         SCOPED_TRACE("p = " + std::to_string(p));
         TDrawnEye eye(width, height);
-        ASSERT_NO_THROW(eye.Draw(static_cast<std::uint8_t>(p)));
+        eye.Draw(static_cast<std::uint8_t>(p));
 
         TBitmap larger(width + kMargin, height + kMargin);
         TDrawnEye::Fill(larger);
-        ASSERT_NO_THROW(DrawCatsEyeOn(larger.Canvas(), width, height, static_cast<std::uint8_t>(p)));
+        DrawCatsEyeOn(larger.Canvas(), width, height, static_cast<std::uint8_t>(p));
         for (int y = 0; y < larger.Height(); ++y) {
             const std::uint32_t* row = larger.ScanLine(y);
             if (y >= height) {

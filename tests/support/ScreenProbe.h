@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/pixels/Bitmap.h"
+
+// Shows a window and lets every paint it asked for reach the screen.
+inline bool ShowAndSettle(QWidget& window) {
+    window.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&window);
+    QApplication::processEvents();
+    return exposed;
+}
+
+// What the screen shows of a widget, read back from its window as the platform holds it.
+inline QImage OnScreen(const QWidget& widget) {
+    const QWidget& window = *widget.window();
+    const QPoint at = widget.mapTo(&window, QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
+}
+
+// Whether the screen shows the bitmap pixel for pixel.
+inline bool ScreenShows(const QWidget& widget, const TBitmap& bitmap) {
+    const QImage shown = OnScreen(widget);
+    if (shown.width() != bitmap.Width() || shown.height() != bitmap.Height()) return false;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            const TColor color = static_cast<TColor>(qRed(pixel)) | static_cast<TColor>(qGreen(pixel)) << 8 |
+                                 static_cast<TColor>(qBlue(pixel)) << 16;
+            if (color != bitmap.Pixel(x, y)) return false;
+        }
+    return true;
+}
