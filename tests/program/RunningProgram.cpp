@@ -28,10 +28,9 @@ RunningProgram::RunningProgram(const QString& path) {
     if (!program_.waitForStarted()) throw std::runtime_error("cannot start " + path.toStdString());
 
     // Both conditions, so a window left over from an earlier run can never be taken for this one.
-    const QByteArray found = Run(QStringLiteral("xdotool"),
-                                 {"search", "--sync", "--onlyvisible", "--all", "--pid",
-                                  QString::number(program_.processId()), "--name", "^cats eye demonstrator$"},
-                                 60000);
+    const QByteArray found = Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--all",
+                                                             "--pid", QString::number(program_.processId()),
+                                                             "--name", "^cats eye demonstrator$"});
     window_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
     if (window_.isEmpty()) throw std::runtime_error("the program's window did not appear");
 }
