@@ -1,7 +1,8 @@
 #include "platform/glue/Form.h"
 
+#include <QEvent>
 #include <QScreen>
-#include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/glue/PaletteColors.h"
@@ -12,8 +13,12 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
+    ShowColor();
+}
+
+void TForm::ShowColor() {
     QPalette face = palette();
-    face.setColor(QPalette::Window, ToQColor(color));
+    face.setColor(QPalette::Window, ToQColor(color_));
     setPalette(face);
     setAutoFillBackground(true);
 }
@@ -26,31 +31,69 @@ void TForm::Loaded() {
 void TForm::Loaded(int dpi) {
     const TLayoutScale scale = LayoutScaleFor(dpi);
     outerSize_ = QSize(scale.Apply(width()), scale.Apply(height()));
-    if (scale.IsIdentity()) return;
     resize(outerSize_);
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    // A child's own font is held in pixels, so its text keeps to the layout's scale whatever the
+    // screen's DPI; a child without one shows the window's.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         child->setGeometry(scale.Apply(child->geometry()));
+        if (child->testAttribute(Qt::WA_SetFont)) child->setFont(scale.Apply(child->font()));
+    }
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!placed_) {
+void TForm::setVisible(bool visible) {
+    if (visible && !placed_ && isWindow()) {
         placed_ = true;
         PlaceOnScreen();
     }
+    QWidget::setVisible(visible);
+}
+
+bool TForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+        case QEvent::ApplicationPaletteChange:
+            // A system colour is the desktop's, which may change while the window is open.
+            if (IsSystemColor(color_)) ShowColor();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (placed_ && isWindow()) FollowFrame();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 void TForm::PlaceOnScreen() {
     if (outerSize_.isEmpty()) outerSize_ = size();
-    // The frame is the window manager's; the client area gets what the stored outer size leaves.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(outerSize_ - frame);
-    const QScreen* where = screen();
-    if (!where) return;
-    const QRect available = where->availableGeometry();
-    const int left = std::clamp(left_, available.left(),
-                                std::max(available.left(), available.right() + 1 - outerSize_.width()));
-    const int top = std::clamp(top_, available.top(),
-                               std::max(available.top(), available.bottom() + 1 - outerSize_.height()));
-    move(left, top);
+    QPoint place(left_, top_);
+    if (const QScreen* where = screen()) {
+        const QRect available = where->availableGeometry();
+        place.setX(std::clamp(left_, available.left(),
+                              std::max(available.left(), available.right() + 1 - outerSize_.width())));
+        place.setY(std::clamp(top_, available.top(),
+                              std::max(available.top(), available.bottom() + 1 - outerSize_.height())));
+    }
+    // The frame is unknown until the window manager has framed the shown window, so the client area
+    // takes the whole outer size until then. Moved before it is first shown, a window's position is
+    // its frame's.
+    frame_ = QRect(place, outerSize_);
+    resize(outerSize_);
+    move(place);
+}
+
+// A window manager frames a window after it is shown, and may frame it anew later: each time the
+// frame's margins change, the frame keeps its place and outer size and the client area takes what
+// the margins leave. Otherwise the frame is wherever the user has put it.
+void TForm::FollowFrame() {
+    const QWindow* handle = windowHandle();
+    if (!handle) return;
+    const QMargins margins = handle->frameMargins();
+    if (margins == frameMargins_) {
+        frame_ = frameGeometry();
+        return;
+    }
+    frameMargins_ = margins;
+    setGeometry(frame_ - margins);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/glue/Scaling.h"
 #include "platform/pixels/Color.h"
 
 // A top-level window built from a stored layout. The layout gives the window's place and outer size;
-// Loaded() applies the load-time scaling, and the first show puts the window there, moved only as far
-// as it must be to lie wholly on the screen's available area.
+// Loaded() applies the load-time scaling, and the first show puts the window's frame there, moved
+// only as far as it must be to lie wholly on the screen's available area. The client area gets what
+// the window manager's frame leaves of the outer size.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -28,15 +31,22 @@ class TForm : public QWidget {
     void Loaded();
     void Loaded(int dpi);
 
+    void setVisible(bool visible) override;
+
   protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    void ShowColor();
     void PlaceOnScreen();
+    void FollowFrame();
 
     int left_ = 0;
     int top_ = 0;
     QSize outerSize_;
     TColor color_ = clBtnFace;
     bool placed_ = false;
+    // The frame as last seen, and the window manager's margins around the client area within it.
+    QRect frame_;
+    QMargins frameMargins_;
 };

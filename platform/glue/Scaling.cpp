@@ -6,6 +6,7 @@ namespace {
 
 constexpr int designDpi = 96;
 constexpr int designDigitHeight = 13;
+constexpr int pointsPerInch = 72;
 
 }  // namespace
 
@@ -14,8 +15,8 @@ int DigitHeightAt(int dpi) {
 }
 
 TLayoutScale LayoutScaleFor(int dpi) {
-    if (dpi <= 0 || DigitHeightAt(dpi) == designDigitHeight) return TLayoutScale{};
-    return TLayoutScale{dpi, designDpi};
+    if (dpi <= 0) return TLayoutScale{};
+    return TLayoutScale{DigitHeightAt(dpi), designDigitHeight};
 }
 
 int TLayoutScale::Apply(int value) const {
@@ -26,4 +27,14 @@ QRect TLayoutScale::Apply(const QRect& rect) const {
     const int left = Apply(rect.x());
     const int top = Apply(rect.y());
     return QRect(left, top, Apply(rect.x() + rect.width()) - left, Apply(rect.y() + rect.height()) - top);
+}
+
+QFont TLayoutScale::Apply(const QFont& font) const {
+    const int designPixels =
+        font.pixelSize() > 0 ? font.pixelSize()
+                             : static_cast<int>(RoundHalfEven(static_cast<long double>(font.pointSizeF()) *
+                                                              designDpi / pointsPerInch));
+    QFont scaled = font;
+    scaled.setPixelSize(Apply(designPixels));
+    return scaled;
 }

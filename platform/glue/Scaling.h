@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
-// Load-time scaling of a window laid out at 96 pixels per inch. The layout was made where the digit
-// "0" of the window's font stood 13 pixels high; on a screen where it would stand otherwise, every
-// place and size grows with the screen's pixels per inch.
+// Load-time scaling of a window laid out at 96 pixels per inch, where the digit "0" of the window's
+// font stood 13 pixels high. On a screen where it stands otherwise, every place, size and child's
+// font grows by that height over 13, so the layout keeps its proportions to the text.
 struct TLayoutScale {
-    int numerator = 96;
-    int denominator = 96;
+    int numerator = 13;    // the digit's height on this screen
+    int denominator = 13;  // its height where the layout was made
 
     bool IsIdentity() const { return numerator == denominator; }
+    int Apply(int value) const;
     // Scales the rectangle's edges rather than its size, so neighbours that touched still touch.
     QRect Apply(const QRect& rect) const;
-    int Apply(int value) const;
+    // The font in whole pixels, at its size where the layout was made, scaled.
+    QFont Apply(const QFont& font) const;
 };
 
 // The height of "0" in the window's font on a screen of the given logical DPI.

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "tests/app/WindowHarness.h"
+#include "tests/eye/EyeProbe.h"
 
 namespace {
 
@@ -77,27 +78,64 @@ TEST_F(WindowTest, ResetBeforeAnyDragStillPaintsAndShowsZero) {
     EXPECT_EQ(picture.Pixel(72, 0), clBlack);
 }
 
-class ScaledWindowTest : public WindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+struct ScaledLayout {
+    int dpi;
+    QSize image;
+    int fontPixels;
+};
+
+void PrintTo(const ScaledLayout& layout, std::ostream* out) {
+    *out << layout.dpi << " dpi";
+}
+
+class ScaledWindowTest : public WindowTest, public ::testing::WithParamInterface<ScaledLayout> {
   protected:
-    ScaledWindowTest() : WindowTest(GetParam().first) {}
+    ScaledWindowTest() : WindowTest(GetParam().dpi) {}
 };
 
 TEST_P(ScaledWindowTest, DrawsTheEyeAtEveryScale) {
-    const int side = GetParam().second;
-    EXPECT_EQ(window->Image1->Width(), side);
+    const QSize image = GetParam().image;
+    EXPECT_EQ(window->Image1->size(), image);
+    for (QWidget* lettered :
+         std::initializer_list<QWidget*>{window->Label1, window->percText, window->Button1})
+        EXPECT_EQ(lettered->font().pixelSize(), GetParam().fontPixels)
+            << lettered->objectName().toStdString();
+
     DragUp(200);
     EXPECT_EQ(window->percText->text(), QStringLiteral("50"));
-    const TBitmap& picture = *window->Image1->Picture();
-    EXPECT_TRUE(SamePixels(picture, *ExpectedEye(side, 50)));
-    const int r = side / 2;
-    EXPECT_EQ(picture.Pixel(r, r + r / 2), clRed);
-    EXPECT_EQ(picture.Pixel(r, r / 2), clWhite);
+    auto expected = std::make_unique<TBitmap>(image.width(), image.height());
+    expected->Canvas().Brush.Color = clWhite;
+    expected->Canvas().FillRect(Rect(0, 0, image.width(), image.height()));
+    DrawCatsEyeOn(expected->Canvas(), image.width(), image.height(), 50);
+    EXPECT_TRUE(SamePixels(*window->Image1->Picture(), *expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, ScaledWindowTest,
-                         testing::Values(std::pair{96, 145}, std::pair{120, 181}, std::pair{144, 218}),
-                         [](const testing::TestParamInfo<std::pair<int, int>>& tested) {
-                             return std::to_string(tested.param.first);
-                         });
+// After a reset the image is the face colour, so every pixel a run ever paints shows. Turned through
+// every percentage, the eye paints each chord and nothing beside it but its outline.
+TEST_P(ScaledWindowTest, TheEyesRunsStayOnTheirChords) {
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    DragUp(400);
+    ASSERT_EQ(window->percText->text(), QStringLiteral("100"));
+
+    const TBitmap& picture = *window->Image1->Picture();
+    const TColor face = ColorToRGB(clBtnFace);
+    const int r = picture.Width() / 2;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TColor pixel = picture.Pixel(x, y);
+            const bool onChord = InChord(r, x, y);
+            const bool allowed =
+                pixel == clBlack || (onChord ? pixel == clRed || pixel == clWhite : pixel == face);
+            ASSERT_TRUE(allowed) << "(" << x << ", " << y << ")" << (onChord ? " on" : " off")
+                                 << " the chord is " << pixel;
+        }
+}
+
+// The digit's height at each DPI: 13 (no scaling), 15, 10 and 20.
+INSTANTIATE_TEST_SUITE_P(
+    Dpi, ScaledWindowTest,
+    testing::Values(ScaledLayout{96, QSize(145, 145), 16}, ScaledLayout{110, QSize(167, 168), 18},
+                    ScaledLayout{72, QSize(111, 112), 12}, ScaledLayout{144, QSize(223, 223), 25}),
+    [](const testing::TestParamInfo<ScaledLayout>& tested) { return std::to_string(tested.param.dpi); });
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST(WheelInWindowTest, DragGoesOnOutsideTheWheelAndEndsOnAnyReleaseThere) {
     auto* wheel = new TQuorRotationBtn(&window);
     wheel->SetBounds(100, 150, 30, 100);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The exposure comes through the event queue; a busy machine may take its time to run it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     QWindow* handle = window.windowHandle();
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         wheel->setPosition(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/CatsEye.h"
@@ -70,9 +71,11 @@ struct TDrawnEye {
 inline std::string FirstDifference(const TBitmap& actual, const TBitmap& expected) {
     for (int y = 0; y < expected.Height(); ++y)
         for (int x = 0; x < expected.Width(); ++x)
-            if (actual.Pixel(x, y) != expected.Pixel(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                       std::to_string(actual.Pixel(x, y)) + ", expected " +
-                       std::to_string(expected.Pixel(x, y));
+            if (actual.Pixel(x, y) != expected.Pixel(x, y)) {
+                std::ostringstream where;
+                where << "(" << x << ", " << y << ") is " << actual.Pixel(x, y) << ", expected "
+                      << expected.Pixel(x, y);
+                return where.str();
+            }
     return "";
 }

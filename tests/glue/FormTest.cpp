@@ -31,14 +31,27 @@ TEST(Form, OpensAtItsPlaceMovedOnlyOntoTheAvailableArea) {
     }
 }
 
-TEST(Form, LoadedAtAHigherDpiScalesChildren) {
+TEST(Form, LoadedAtAHigherDpiScalesChildrenAndTheirOwnFonts) {
     TForm form;
     form.resize(395, 217);
-    auto* child = new QWidget(&form);
-    child->setGeometry(192, 8, 145, 145);
+    auto* plain = new QWidget(&form);
+    plain->setGeometry(192, 8, 145, 145);
+    auto* lettered = new QWidget(&form);
+    lettered->setGeometry(8, 16, 75, 25);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    arial.setBold(true);
+    lettered->setFont(arial);
     form.Loaded(144);
-    EXPECT_EQ(child->geometry(), QRect(288, 12, 218, 218));
-    EXPECT_EQ(form.size(), QSize(592, 326));
+
+    // At 144 dpi the digit is 20 pixels high: everything grows by 20 / 13.
+    EXPECT_EQ(plain->geometry(), QRect(295, 12, 223, 223));
+    EXPECT_EQ(lettered->geometry(), QRect(12, 25, 116, 38));
+    EXPECT_EQ(form.size(), QSize(608, 334));
+    EXPECT_EQ(lettered->font().pixelSize(), 25);
+    EXPECT_TRUE(lettered->font().bold());
+    EXPECT_FALSE(plain->testAttribute(Qt::WA_SetFont))
+        << "a child without a font of its own shows the window's";
 }
 
 TEST(Image, ShowsTheBackgroundUntilItsCanvasIsFirstUsed) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/pixels/Bitmap.h"
@@ -94,13 +95,18 @@ QImage Picture::ToImage() const {
 }
 
 std::string FirstDifference(const Picture& actual, const Picture& expected) {
-    if (actual.width != expected.width || actual.height != expected.height)
-        return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) + ", expected " +
-               std::to_string(expected.width) + "x" + std::to_string(expected.height);
+    std::ostringstream difference;
+    if (actual.width != expected.width || actual.height != expected.height) {
+        difference << "size " << actual.width << "x" << actual.height << ", expected " << expected.width
+                   << "x" << expected.height;
+        return difference.str();
+    }
     for (int y = 0; y < expected.height; ++y)
         for (int x = 0; x < expected.width; ++x)
-            if (actual.At(x, y) != expected.At(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(actual.At(x, y)) +
-                       ", expected " + Hex(expected.At(x, y));
+            if (actual.At(x, y) != expected.At(x, y)) {
+                difference << "(" << x << ", " << y << ") is " << Hex(actual.At(x, y)) << ", expected "
+                           << Hex(expected.At(x, y));
+                return difference.str();
+            }
     return "";
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -23,6 +24,8 @@
 
 namespace {
 
+// Where the window's layout puts its frame on the screen: its outer size and place.
+const QRect kStoredFrame(1092, 110, 395, 217);
 // Where the window's layout puts things, in client coordinates.
 const QRect kButton1(8, 16, 75, 25);
 const QRect kPercText(48, 64, 57, 25);
@@ -92,6 +95,9 @@ class ProgramTest : public ::testing::Test {
         QObject::connect(&model_.Wheel(), &TQuorRotationBtn::onChange,
                          [this](QObject*, quint8 position) { Changed(position); });
         program_ = std::make_unique<RunningProgram>(QStringLiteral(CATSEYE_PROGRAM));
+        // A window manager frames the window after it is shown, and the window then fits itself into
+        // the frame; the pointer must not be aimed at it while it moves.
+        WaitUntil([this] { return FrameProblem(); });
         const Picture first = WaitFor([this](const Picture& shot) { return WheelProblem(shot); });
         face_ = first.At(kBareFace.x(), kBareFace.y());
         start_ = Settle();
@@ -132,8 +138,22 @@ class ProgramTest : public ::testing::Test {
         return Settle();
     }
 
+    // Whether the frame has the layout's outer size and place, with the client area inside it.
+    std::string FrameProblem() {
+        const QMargins margins = program_->FrameMargins();
+        const QRect frame = program_->ClientArea() + margins;
+        std::ostringstream problem;
+        if (frame != kStoredFrame)
+            problem << "frame " << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
+                    << frame.y();
+        else if (program_->UnderWindowManager() && margins.isNull())
+            problem << "frame: no margins from the window manager";
+        return problem.str();
+    }
+
     std::uint32_t face_ = 0;
     Picture start_;
+    std::unique_ptr<RunningProgram> program_;
 
   private:
     void PointAt(int wheelRow) {
@@ -166,20 +186,35 @@ class ProgramTest : public ::testing::Test {
         return shot;
     }
 
-    // Polls the window until `problem` finds nothing wrong; after a few seconds the last shot is
-    // saved and the test fails with what was wrong in it.
+    // Polls the window until `problem` finds nothing wrong in a shot of it. The time allowed is far
+    // more than a busy machine needs; when it runs out, the last shot is saved and the test fails
+    // with what was wrong in it.
     Picture WaitFor(const std::function<std::string(const Picture&)>& problem) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            const Picture shot = program_->Shot();
-            const std::string wrong = problem(shot);
-            if (wrong.empty()) return shot;
-            if (std::chrono::steady_clock::now() > deadline) {
+        Picture shot;
+        WaitUntil(
+            [&] {
+                shot = program_->Shot();
+                return problem(shot);
+            },
+            [&](std::string& wrong) {
                 const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
                 const QString saved =
                     QDir::current().absoluteFilePath(QStringLiteral("program_test_%1.png").arg(test->name()));
                 shot.ToImage().save(saved);
-                throw std::runtime_error(wrong + " (screenshot " + saved.toStdString() + ")");
+                wrong += " (screenshot " + saved.toStdString() + ")";
+            });
+        return shot;
+    }
+
+    static void WaitUntil(const std::function<std::string()>& problem,
+                          const std::function<void(std::string&)>& onTimeout = {}) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            std::string wrong = problem();
+            if (wrong.empty()) return;
+            if (std::chrono::steady_clock::now() > deadline) {
+                if (onTimeout) onTimeout(wrong);
+                throw std::runtime_error(wrong);
             }
             QThread::msleep(20);
         }
@@ -212,12 +247,21 @@ class ProgramTest : public ::testing::Test {
     }
 
     WheelModel model_;
-    std::unique_ptr<RunningProgram> program_;
     int pointerRow_ = 0;
     std::unique_ptr<TBitmap> image_;
     std::optional<int> readout_;
     std::map<int, Picture> readouts_;
 };
+
+TEST_F(ProgramTest, TheFrameTakesTheStoredOuterSizeAndPlaceAndTheClientAreaTheRest) {
+    const QRect client = program_->ClientArea();
+    const QMargins margins = program_->FrameMargins();
+    EXPECT_EQ(client + margins, kStoredFrame);
+    EXPECT_EQ(QSize(start_.width, start_.height), client.size());
+    if (program_->UnderWindowManager()) {
+        EXPECT_FALSE(margins.isNull()) << "a window manager frames the window";
+    }
+}
 
 TEST_F(ProgramTest, StartsBareAndShowsTheFirstEyeAfterFourPixels) {
     EXPECT_EQ(RibRows(start_.Crop(kPercBtn)), kRibRowsAtRest);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@
 class RunningProgram {
   public:
     // Starts the program and waits until its window is mapped; throws std::runtime_error if it
-    // does not appear within a few seconds.
+    // does not appear within a minute.
     explicit RunningProgram(const QString& path);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
@@ -28,8 +30,16 @@ class RunningProgram {
     // The whole window as the screen shows it now.
     Picture Shot();
 
+    // Where the window's client area lies on the screen now.
+    QRect ClientArea();
+    // The margins of the frame a window manager has put around the client area; none without one.
+    QMargins FrameMargins();
+    // Whether a window manager runs on the display.
+    bool UnderWindowManager();
+
   private:
-    QByteArray Run(const QString& tool, const QStringList& arguments, int timeoutMs = 10000);
+    // Each tool is given long enough for a busy machine; only a hung one takes that long.
+    QByteArray Run(const QString& tool, const QStringList& arguments, int timeoutMs = 60000);
 
     QProcess program_;
     QString window_;
