@@ -6,7 +6,7 @@
 
 #include "platform/pixels/Rounding.h"
 
-std::int16_t WheelArc(std::int32_t c, std::int32_t j) {
+std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
     double theta = 1.5707963267948966;
     if (j != c) {
         const std::int64_t d = std::int64_t{c} - j;
@@ -15,16 +15,16 @@ std::int16_t WheelArc(std::int32_t c, std::int32_t j) {
         theta = static_cast<double>(std::atan(static_cast<long double>(s) / static_cast<long double>(d)));
         if (d < 0) theta = static_cast<double>(theta + std::numbers::pi_v<long double>);
     }
-    return static_cast<std::int16_t>(RoundHalfEven(static_cast<long double>(c) * theta));
+    return RoundHalfEven(static_cast<long double>(c) * theta);
 }
 
-const std::vector<std::int16_t>& TWheelArcs::For(std::int32_t length) {
+const std::vector<std::int64_t>& TWheelArcs::For(std::int32_t length) {
     if (length != length_) {
         length_ = length;
         const std::int32_t c = length >> 1;
         arcs_.resize(static_cast<std::size_t>(std::max(length, 0)));
         for (std::int32_t j = 0; j < length; ++j) arcs_[static_cast<std::size_t>(j)] = WheelArc(c, j);
-        ascending_ = std::all_of(arcs_.begin(), arcs_.end(), [](std::int16_t arc) { return arc >= 0; }) &&
+        ascending_ = std::all_of(arcs_.begin(), arcs_.end(), [](std::int64_t arc) { return arc >= 0; }) &&
                      std::is_sorted(arcs_.begin(), arcs_.end());
         firstLineAtArc_.clear();
         if (ascending_) {

@@ -6,8 +6,9 @@
 
 // The distance along the wheel's surface, from its first edge, of each row (or column) of a wheel
 // whose axis is `length` pixels long: c = length / 2 is the radius, and row j sits at angle θ with
-// cos θ = (c − j) / c, so its arc is c × θ.
-std::int16_t WheelArc(std::int32_t c, std::int32_t j);
+// cos θ = (c − j) / c, so its arc is c × θ. A wheel may be as long as a bitmap is wide, so the arc
+// reaches π × 2³⁰ and is kept in 64 bits.
+std::int64_t WheelArc(std::int32_t c, std::int32_t j);
 
 // The arcs of every line of one wheel length, and where its ribs fall. Arcs depend on the length
 // alone, so dragging, which only moves the offset added to them, never recomputes them.
@@ -38,7 +39,7 @@ class TWheelArcs {
         }
     }
 
-    const std::vector<std::int16_t>& For(std::int32_t length);
+    const std::vector<std::int64_t>& For(std::int32_t length);
 
   private:
     // Arcs that never fall and never go below zero put each rib on the lines whose arc + offset
@@ -74,5 +75,5 @@ class TWheelArcs {
     bool ascending_ = false;  // no arc below zero or below the one before it
     // The first line whose arc is at least a, for a from 0 to one past the last arc.
     std::vector<std::int32_t> firstLineAtArc_;
-    std::vector<std::int16_t> arcs_;
+    std::vector<std::int64_t> arcs_;
 };

@@ -46,8 +46,11 @@ void TQuorRotationBtn::PaintRibs(TCanvas& canvas) {
     const std::int32_t bw = Fborderwidth;
     const bool vertical = Forientation == orVertical;
     const std::int32_t length = vertical ? FBitmap->Height() : FBitmap->Width();
-    const auto [acrossFirst, acrossLast] =
+    // Named apart rather than bound as a pair, since the lambda below captures them.
+    const std::pair<std::int32_t, std::int32_t> across =
         LineSpan(bw, (vertical ? FBitmap->Width() : FBitmap->Height()) - bw);
+    const std::int32_t acrossFirst = across.first;
+    const std::int32_t acrossLast = across.second;
     // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
     const std::int32_t offset = vertical ? FPixelPos : FPixelMax - FPixelPos;
     FArcs.ForEachRib(length, bw, length - bw, offset, Fnotchwidth, period,

@@ -8,6 +8,7 @@
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/EllipseRing.h"
 #include "platform/pixels/PixelRuns.h"
+#include "platform/pixels/WideInt.h"
 
 namespace {
 
@@ -83,9 +84,16 @@ void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
             first = std::max(first, majorStart - majorLimit - margin);
             last = std::min(last, majorStart + margin);
         }
+        // The rounded minor offset of step k. Between far ends the product passes 64 bits; lines
+        // shorter than 2³¹ on both axes, all that a bitmap holds, keep to the faster 64-bit division.
+        const bool narrow = major < (1LL << 31) && minor < (1LL << 31);
+        auto minorAt = [&](long long k) {
+            if (narrow) return (2 * k * minor + major) / (2 * major);
+            return static_cast<long long>((2 * static_cast<TWideInt>(k) * minor + major) / (2 * major));
+        };
         for (long long k = first; k <= last; ++k) {
             const long long m = majorStart + k * majorStep;
-            const long long n = minorStart + (2 * k * minor + major) / (2 * major) * minorStep;
+            const long long n = minorStart + minorAt(k) * minorStep;
             const long long px = xMajor ? m : n;
             const long long py = xMajor ? n : m;
             FillBox(Target(), px - PenBefore(Pen.Width), py - PenBefore(Pen.Width), px + PenAfter(Pen.Width),

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/pixels/WideInt.h"
+
 namespace {
 
 // A box's sides reach 2³² − 1, and the chord test multiplies four such lengths together.
-__extension__ typedef unsigned __int128 TWide;
+using TWide = TWideUInt;
 
 std::uint64_t IntegerSqrt(std::uint64_t n) {
     std::uint64_t root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
