@@ -1,9 +1,12 @@
 #include "controls/quorRotationBtn.h"
 
+#include <QSizePolicy>
+
 TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
     SetWidth(30);
     SetHeight(120);
     FPixelMax = PixelRange();
+    FitSizePolicy();
 }
 
 TQuorRotationBtn::~TQuorRotationBtn() = default;
@@ -21,6 +24,34 @@ std::int32_t TQuorRotationBtn::PixelRange() const {
     return EffectivePixelratio() * (Fmaximum + 1) - 1;
 }
 
+// The one place the position changes, so that every path announces it.
+void TQuorRotationBtn::StorePosition(quint8 value) {
+    if (value == Fposition) return;
+    Fposition = value;
+    emit positionChanged(Fposition);
+}
+
+// A layout may stretch the wheel along its axis but keeps it at its natural thickness.
+void TQuorRotationBtn::FitSizePolicy() {
+    if (Forientation == orVertical)
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    else
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+QSize TQuorRotationBtn::sizeHint() const {
+    return Forientation == orVertical ? QSize(30, 120) : QSize(120, 30);
+}
+
+// Room for the bevels and a face between them across, and along the axis for one rib with its
+// spacing on either side.
+QSize TQuorRotationBtn::minimumSizeHint() const {
+    const int across = 2 * Fborderwidth + 1;
+    const int along = 2 * Fborderwidth + Fnotchwidth + 2 * FnotchSpacing;
+    return Forientation == orVertical ? QSize(across, along) : QSize(along, across);
+}
+
 void TQuorRotationBtn::setOrientation(Torientation value) {
     if ((value == orHorizontal && Width() < Height()) || (value == orVertical && Width() > Height())) {
         const int oldHeight = Height();
@@ -28,6 +59,7 @@ void TQuorRotationBtn::setOrientation(Torientation value) {
         SetWidth(oldHeight);
     }
     Forientation = value;
+    FitSizePolicy();
     PaintButton();
 }
 
@@ -49,16 +81,19 @@ void TQuorRotationBtn::setBGcolor(TColor value) {
 // Only the width is consulted, whatever the orientation.
 void TQuorRotationBtn::setBorderwidth(quint8 value) {
     Fborderwidth = value < (Width() >> 1) ? value : 0;
+    updateGeometry();
     PaintButton();
 }
 
 void TQuorRotationBtn::setNotchwidth(quint8 value) {
     Fnotchwidth = value;
+    updateGeometry();
     PaintButton();
 }
 
 void TQuorRotationBtn::setNotchSpacing(quint8 value) {
     FnotchSpacing = value;
+    updateGeometry();
     PaintButton();
 }
 
@@ -69,7 +104,7 @@ void TQuorRotationBtn::setNotchColor(TColor value) {
 
 // Neither clamps to maximum nor raises onChange: the program sets the position, the user did not.
 void TQuorRotationBtn::setPosition(quint8 value) {
-    Fposition = value;
+    StorePosition(value);
     FPixelPos = PixelsForPosition(value);
     PaintButton();
 }
@@ -77,7 +112,7 @@ void TQuorRotationBtn::setPosition(quint8 value) {
 void TQuorRotationBtn::setMaximum(quint8 value) {
     Fmaximum = value;
     if (value < Fposition) {
-        Fposition = value;
+        StorePosition(value);
         FPixelPos = PixelsForPosition(value);
     }
     FPixelMax = PixelRange();
@@ -121,7 +156,7 @@ void TQuorRotationBtn::MouseMove(TShiftState Shift, int X, int Y) {
 
     const auto reached = static_cast<quint8>(FPixelPos / EffectivePixelratio());
     if (reached != Fposition) {
-        Fposition = reached;
+        StorePosition(reached);
         emit onChange(this, Fposition);
     }
     PaintButton();

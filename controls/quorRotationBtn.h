@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 
@@ -9,8 +10,6 @@
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
-
-enum Torientation { orHorizontal = 0, orVertical = 1 };
 
 // A ribbed wheel seen from the side, turned by dragging along its axis. Mouse travel becomes a
 // pixel offset; every `pixelratio` pixels of it make one whole `position`, 0 to `maximum`.
@@ -26,13 +25,15 @@ class TQuorRotationBtn : public TGraphicControl {
     Q_PROPERTY(quint8 notchwidth READ notchwidth WRITE setNotchwidth)
     Q_PROPERTY(quint8 notchSpacing READ notchSpacing WRITE setNotchSpacing)
     Q_PROPERTY(TColor notchColor READ notchColor WRITE setNotchColor)
-    Q_PROPERTY(quint8 position READ position WRITE setPosition)
+    Q_PROPERTY(quint8 position READ position WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(quint8 maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(quint8 pixelratio READ pixelratio WRITE setPixelratio)
 
   public:
-    // A layout names the orientations through the class, as TQuorRotationBtn::orVertical.
-    using enum Torientation;
+    // Registered, so a layout loaded at run time names the orientations as text, and generated
+    // code names them through the class, as TQuorRotationBtn::orVertical.
+    enum Torientation { orHorizontal = 0, orVertical = 1 };
+    Q_ENUM(Torientation)
 
     explicit TQuorRotationBtn(QWidget* AOwner = nullptr);
     ~TQuorRotationBtn() override;
@@ -64,11 +65,16 @@ class TQuorRotationBtn : public TGraphicControl {
     // Composes the face in FBitmap and shows it with one copy.
     void PaintButton();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   signals:
     void OnEnter(QObject* sender);
     void OnLeave(QObject* sender);
     void onChange(QObject* sender, quint8 position);
     void onButtonPaint(QObject* sender);
+    // Every change of position, the program's as well as the user's, for property bindings.
+    void positionChanged(quint8 position);
 
   protected:
     void Paint() override;
@@ -85,6 +91,8 @@ class TQuorRotationBtn : public TGraphicControl {
     std::int32_t EffectivePixelratio() const;
     std::int32_t PixelsForPosition(quint8 value) const;
     std::int32_t PixelRange() const;
+    void StorePosition(quint8 value);
+    void FitSizePolicy();
 
     void PaintRibs(TCanvas& canvas);
 
@@ -109,3 +117,7 @@ class TQuorRotationBtn : public TGraphicControl {
     std::int32_t FPixelPos = 0;
     std::int32_t FPixelMax = 0;
 };
+
+// Callers name the orientation as they did when it was declared beside the class.
+using Torientation = TQuorRotationBtn::Torientation;
+using enum TQuorRotationBtn::Torientation;
