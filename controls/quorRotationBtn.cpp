@@ -1,11 +1,14 @@
 #include "controls/quorRotationBtn.h"
 
+#include "controls/quorRotationBtnAccessible.h"
+
 TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
     SetWidth(30);
     SetHeight(120);
     FPixelMax = PixelRange();
     // A mouse user sees the faces of a wheel that never has focus; the keyboard reaches it by Tab.
     setFocusPolicy(Qt::TabFocus);
+    TQuorRotationBtnAccessible::Install();
 }
 
 TQuorRotationBtn::~TQuorRotationBtn() = default;
@@ -71,8 +74,10 @@ void TQuorRotationBtn::setNotchColor(TColor value) {
 
 // Neither clamps to maximum nor raises onChange: the program sets the position, the user did not.
 void TQuorRotationBtn::setPosition(quint8 value) {
+    const bool moved = value != Fposition;
     Fposition = value;
     FPixelPos = PixelsForPosition(value);
+    if (moved) AnnouncePosition(*this);
     PaintButton();
 }
 
@@ -81,6 +86,7 @@ void TQuorRotationBtn::setMaximum(quint8 value) {
     if (value < Fposition) {
         Fposition = value;
         FPixelPos = PixelsForPosition(value);
+        AnnouncePosition(*this);
     }
     FPixelMax = PixelRange();
     PaintButton();
@@ -129,6 +135,7 @@ void TQuorRotationBtn::TurnTo(std::int32_t pixelPos) {
     const auto reached = static_cast<quint8>(FPixelPos / EffectivePixelratio());
     if (reached != Fposition) {
         Fposition = reached;
+        AnnouncePosition(*this);
         emit onChange(this, Fposition);
     }
     PaintButton();

@@ -15,7 +15,7 @@ enum Torientation { orHorizontal = 0, orVertical = 1 };
 
 // A ribbed wheel seen from the side, turned by dragging along its axis. Mouse travel becomes a
 // pixel offset; every `pixelratio` pixels of it make one whole `position`, 0 to `maximum`. Keys,
-// scrolling and touch turn it too, each through the same rule as a drag.
+// scrolling, touch and assistive technology turn it too, each through the same rule as a drag.
 class TQuorRotationBtn : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(Torientation orientation READ orientation WRITE setOrientation)
@@ -85,6 +85,7 @@ class TQuorRotationBtn : public TGraphicControl {
 
   private:
     friend struct TQuorRotationBtnInspector;
+    friend class TQuorRotationBtnAccessible;
 
     // The one rule that turns the wheel: the offset, held to its range, gives the position; onChange
     // is raised when that changed, and the face is painted at the new offset.
