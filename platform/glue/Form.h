@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 
 #include "platform/glue/Scaling.h"
 #include "platform/pixels/Color.h"
@@ -23,6 +24,10 @@ class TForm : public QWidget {
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+
+    // Puts the controls in this order in the window's focus chain, as the layout's tab order lists
+    // them.
+    void SetTabOrder(std::initializer_list<QWidget*> order);
 
     // To be called once the layout has been applied: scales it for the screen's logical DPI.
     void Loaded();
