@@ -6,15 +6,19 @@
 
 TForm1* Form1 = nullptr;
 
+// Each constructor applies the layout's tab order once more, which Qt cannot apply by itself when
+// the wheel, created before the reset button, is to follow it.
 TForm1::TForm1(QWidget* AOwner) : TForm(AOwner) {
     ::Form1 = this;
     setupUi(this);
+    SetTabOrder({Button1, percBtn});
     Loaded();
 }
 
 TForm1::TForm1(QWidget* AOwner, int dpi) : TForm(AOwner) {
     ::Form1 = this;
     setupUi(this);
+    SetTabOrder({Button1, percBtn});
     Loaded(dpi);
 }
 
@@ -34,9 +38,19 @@ void ClearImage() {
     canvas.FillRect(Rect(0, 0, image.Width(), image.Height()));
 }
 
+namespace {
+
+// What the eye shows, for those who cannot see it.
+void DescribeCatsEye(std::uint8_t p) {
+    Form1->Image1->setAccessibleDescription(QStringLiteral("%1 %").arg(static_cast<int>(p)));
+}
+
+}  // namespace
+
 void TForm1::percBtnChange(QObject*, quint8 position) {
     RunReportingErrors([&] {
         DrawCatsEye(position);
+        DescribeCatsEye(position);
         percText->setText(QString::number(position));
     });
 }
@@ -45,6 +59,7 @@ void TForm1::Button1Click(QObject*) {
     RunReportingErrors([&] {
         ClearImage();
         DrawCatsEye(0);
+        DescribeCatsEye(0);
         percBtn->setPosition(0);
         percText->setText(QStringLiteral("0"));
     });

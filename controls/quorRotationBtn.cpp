@@ -2,11 +2,16 @@
 
 #include <QSizePolicy>
 
+#include "controls/quorRotationBtnAccessible.h"
+
 TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
     SetWidth(30);
     SetHeight(120);
     FPixelMax = PixelRange();
     FitSizePolicy();
+    // A mouse user sees the faces of a wheel that never has focus; the keyboard reaches it by Tab.
+    setFocusPolicy(Qt::TabFocus);
+    TQuorRotationBtnAccessible::Install();
 }
 
 TQuorRotationBtn::~TQuorRotationBtn() = default;
@@ -29,6 +34,7 @@ void TQuorRotationBtn::StorePosition(quint8 value) {
     if (value == Fposition) return;
     Fposition = value;
     emit positionChanged(Fposition);
+    AnnouncePosition(*this);
 }
 
 // A layout may stretch the wheel along its axis but keeps it at its natural thickness.
@@ -148,11 +154,16 @@ void TQuorRotationBtn::MouseMove(TShiftState Shift, int X, int Y) {
     FLastX = X;
     FLastY = Y;
     // Right turns a horizontal wheel forward, up a vertical one.
-    FPixelPos += Forientation == orHorizontal ? dx : -dy;
-    if (FPixelPos < 0)
+    TurnTo(FPixelPos + (Forientation == orHorizontal ? dx : -dy));
+}
+
+void TQuorRotationBtn::TurnTo(std::int32_t pixelPos) {
+    if (pixelPos < 0)
         FPixelPos = 0;
-    else if (FPixelPos > FPixelMax)
+    else if (pixelPos > FPixelMax)
         FPixelPos = FPixelMax;
+    else
+        FPixelPos = pixelPos;
 
     const auto reached = static_cast<quint8>(FPixelPos / EffectivePixelratio());
     if (reached != Fposition) {

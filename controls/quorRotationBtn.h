@@ -7,12 +7,14 @@
 
 #include "controls/WheelArcs.h"
 #include "controls/WheelFrame.h"
+#include "controls/WheelInput.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
 
 // A ribbed wheel seen from the side, turned by dragging along its axis. Mouse travel becomes a
-// pixel offset; every `pixelratio` pixels of it make one whole `position`, 0 to `maximum`.
+// pixel offset; every `pixelratio` pixels of it make one whole `position`, 0 to `maximum`. Keys,
+// scrolling, touch and assistive technology turn it too, each through the same rule as a drag.
 class TQuorRotationBtn : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(Torientation orientation READ orientation WRITE setOrientation)
@@ -83,9 +85,20 @@ class TQuorRotationBtn : public TGraphicControl {
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void CMMouseEnter() override;
     void CMMouseLeave() override;
+    void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
+    bool DoMouseWheel(TShiftState Shift, const TScrollDelta& Delta) override;
+    void FocusChanged() override;
 
   private:
     friend struct TQuorRotationBtnInspector;
+    friend class TQuorRotationBtnAccessible;
+
+    // The one rule that turns the wheel: the offset, held to its range, gives the position; onChange
+    // is raised when that changed, and the face is painted at the new offset.
+    void TurnTo(std::int32_t pixelPos);
+    // Turns to the first pixel of a whole position, held to 0..maximum; a target the wheel is already
+    // at changes nothing, and neither does anything during a drag.
+    void TurnToPosition(int target);
 
     // Pixels of travel per position; a ratio of 0 counts as 1.
     std::int32_t EffectivePixelratio() const;
@@ -95,6 +108,7 @@ class TQuorRotationBtn : public TGraphicControl {
     void FitSizePolicy();
 
     void PaintRibs(TCanvas& canvas);
+    void PaintFocus(TCanvas& canvas);
 
     Torientation Forientation = orVertical;
     TColor Fbordercolor1 = clDarkGrey;
@@ -111,6 +125,7 @@ class TQuorRotationBtn : public TGraphicControl {
     std::unique_ptr<TBitmap> FBitmap;
     TWheelFrame FFrame;
     TWheelArcs FArcs;
+    TScrollSteps FScroll;
     bool FDragging = false;
     std::int32_t FLastX = 0;
     std::int32_t FLastY = 0;

@@ -19,6 +19,7 @@ void TQuorRotationBtn::PaintButton() {
     canvas.Brush.Style = bsSolid;
     canvas.Pen.Width = 1;
     PaintRibs(canvas);
+    if (Focused()) PaintFocus(canvas);
 
     emit onButtonPaint(this);
     Canvas().Draw(0, 0, *FBitmap);
@@ -58,4 +59,21 @@ void TQuorRotationBtn::PaintRibs(TCanvas& canvas) {
                          canvas.FillRect(vertical ? Rect(acrossFirst, first, acrossLast, last)
                                                   : Rect(first, acrossFirst, last, acrossLast));
                      });
+}
+
+// A white line along the bevel and a black one inside it: one of the two stands out against any
+// bevel and background, the wheel's own colours included.
+void TQuorRotationBtn::PaintFocus(TCanvas& canvas) {
+    const std::int32_t inset = Fborderwidth;
+    const std::int32_t right = FBitmap->Width() - inset;
+    const std::int32_t bottom = FBitmap->Height() - inset;
+    for (const auto& [ring, color] : {std::pair{0, clWhite}, std::pair{1, clBlack}}) {
+        const std::int32_t left = inset + ring;
+        const std::int32_t top = inset + ring;
+        canvas.Brush = TBrush{color, bsSolid};
+        canvas.FillRect(Rect(left, top, right - ring, top + 1));
+        canvas.FillRect(Rect(left, bottom - ring - 1, right - ring, bottom - ring));
+        canvas.FillRect(Rect(left, top, left + 1, bottom - ring));
+        canvas.FillRect(Rect(right - ring - 1, top, right - ring, bottom - ring));
+    }
 }

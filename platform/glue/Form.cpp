@@ -23,6 +23,18 @@ void TForm::ShowColor() {
     setAutoFillBackground(true);
 }
 
+// Qt 6.4's own setTabOrder leaves the chain as it was when the control to be followed is the last
+// one in it, so while the order is set a stand-in ends the chain.
+void TForm::SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget standIn(this);
+    standIn.setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = nullptr;
+    for (QWidget* next : order) {
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 void TForm::Loaded() {
     const QScreen* where = screen();
     Loaded(where ? static_cast<int>(where->logicalDotsPerInch() + 0.5) : 96);

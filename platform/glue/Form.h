@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
+#include <initializer_list>
 
 #include "platform/glue/Scaling.h"
 #include "platform/pixels/Color.h"
@@ -26,6 +27,10 @@ class TForm : public QWidget {
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+
+    // Puts the controls in this order in the window's focus chain, as the layout's tab order lists
+    // them.
+    void SetTabOrder(std::initializer_list<QWidget*> order);
 
     // To be called once the layout has been applied: scales it for the screen's logical DPI.
     void Loaded();

@@ -46,6 +46,7 @@ TGraphicControl::TGraphicControl(QWidget* AOwner)
     : QWidget(AOwner), canvas_(std::make_unique<TControlCanvas>(surface_, *this)) {
     // Every pixel comes from the surface, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setMouseTracking(true);
 }
 
@@ -104,6 +105,12 @@ bool TGraphicControl::event(QEvent* event) {
         case QEvent::ApplicationPaletteChange:
             surfaceAhead_ = false;
             break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            TouchEvent(static_cast<QTouchEvent*>(event));
+            return true;
         default:
             break;
     }

@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "platform/glue/ComponentState.h"
+#include "platform/glue/KeyTypes.h"
 #include "platform/glue/MouseTypes.h"
 #include "platform/pixels/Bitmap.h"
 
@@ -15,7 +17,10 @@ class TControlCanvas;
 // A control without a native window of its own, drawn on its parent or shown as a window by itself.
 // What it shows is its surface, a bitmap of its size that it draws through Canvas(); Qt only copies
 // that surface to the screen. Mouse input arrives in control coordinates, and while a button is
-// held the moves and the release keep coming here even when the pointer has left the control.
+// held the moves and the release keep coming here even when the pointer has left the control. A
+// finger on the control is its mouse: touching, dragging and lifting are a left-button press, moves
+// and release. Keys come only while the control has keyboard focus, which it takes if its focus
+// policy lets it.
 class TGraphicControl : public QWidget {
     Q_OBJECT
 
@@ -33,6 +38,8 @@ class TGraphicControl : public QWidget {
 
     TCanvas& Canvas();
 
+    bool Focused() const { return hasFocus(); }
+
     TComponentState ComponentState() const { return componentState_; }
     void SetComponentState(TComponentState state) { componentState_ = state; }
 
@@ -46,6 +53,12 @@ class TGraphicControl : public QWidget {
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void CMMouseEnter() {}
     virtual void CMMouseLeave() {}
+    // A control that takes the key sets Key to 0; one it leaves goes on to the parent.
+    virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
+    // Returns whether the control took the scroll; one it leaves goes on to the parent.
+    virtual bool DoMouseWheel(TShiftState Shift, const TScrollDelta& Delta);
+    // Keyboard focus came or went; Focused() already tells the new state.
+    virtual void FocusChanged() {}
 
     // The pixels the screen shows, at the control's size. Drawing on it straight, not through
     // Canvas(), shows nothing until ShowSurface() or the next paint.
@@ -61,12 +74,18 @@ class TGraphicControl : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     friend class TControlCanvas;
 
     void FitSurface();
     void WatchWindow();
+    // Turns the touch of one finger into the mouse's press, moves and release.
+    void TouchEvent(QTouchEvent* event);
 
     TBitmap surface_;
     std::unique_ptr<TControlCanvas> canvas_;
@@ -76,4 +95,6 @@ class TGraphicControl : public QWidget {
     bool surfaceAhead_ = false;
     // The window the control is shown in, whose exposes it hears.
     QPointer<QWindow> watchedWindow_;
+    // The finger that stands for the mouse, while it touches.
+    std::optional<int> touchPoint_;
 };

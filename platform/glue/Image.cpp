@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/glue/ImageAccessible.h"
 #include "platform/glue/PaletteColors.h"
 #include "platform/pixels/Canvas.h"
 
@@ -15,7 +16,9 @@ void Fill(TBitmap& bitmap, TColor color) {
 
 }  // namespace
 
-TImage::TImage(QWidget* AOwner) : TGraphicControl(AOwner) {}
+TImage::TImage(QWidget* AOwner) : TGraphicControl(AOwner) {
+    InstallImageAccessibility();
+}
 
 TImage::~TImage() = default;
 

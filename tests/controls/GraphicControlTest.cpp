@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,8 @@ class TRecordingControl : public TGraphicControl {
     std::vector<std::string> calls;
     TColor face = clRed;
     bool throwOnDown = false;
+    bool takeKeys = true;
+    bool throwOnKey = false;
 
   protected:
     void Paint() override {
@@ -47,6 +50,18 @@ class TRecordingControl : public TGraphicControl {
     }
     void CMMouseEnter() override { calls.push_back("enter"); }
     void CMMouseLeave() override { calls.push_back("leave"); }
+    void KeyDown(std::uint16_t& key, TShiftState shift) override {
+        if (throwOnKey) throw std::runtime_error("Integer overflow");
+        calls.push_back("key " + std::to_string(key) + " " + std::to_string(shift.Flags()));
+        if (takeKeys) key = 0;
+    }
+    bool DoMouseWheel(TShiftState shift, const TScrollDelta& delta) override {
+        calls.push_back("scroll " + std::to_string(delta.Angle) + " " + std::to_string(delta.Pixels) + " " +
+                        std::to_string(delta.Inverted) + " " + std::to_string(delta.LinesPerNotch) + " " +
+                        std::to_string(shift.Flags()));
+        return true;
+    }
+    void FocusChanged() override { calls.push_back(Focused() ? "focus in" : "focus out"); }
 };
 
 class GraphicControlTest : public ::testing::Test {
@@ -108,6 +123,129 @@ TEST_F(GraphicControlTest, AnErrorInAHandlerGoesToTheReportNotToQt) {
     SendMouse(*control, QEvent::MouseButtonPress, {3, 4}, Qt::LeftButton, Qt::LeftButton);
     SetErrorReport({});
     EXPECT_EQ(reported, std::vector<std::string>{"Range check error"});
+}
+
+// Whether a key event was taken, after it has gone through the control and, if it was left there,
+// its parents.
+bool SendKey(QWidget& target, int key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, keys);
+    QApplication::sendEvent(&target, &event);
+    return event.isAccepted();
+}
+
+TEST_F(GraphicControlTest, NavigationKeysArriveAsVirtualKeysAndOnlyTakenOnesStopThere) {
+    EXPECT_TRUE(SendKey(*control, Qt::Key_Up, Qt::ShiftModifier));
+    for (int key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                    Qt::Key_End})
+        EXPECT_TRUE(SendKey(*control, key)) << key;
+    EXPECT_TRUE(SendKey(*control, Qt::Key_Up, Qt::ControlModifier | Qt::KeypadModifier));
+    EXPECT_FALSE(SendKey(*control, Qt::Key_A)) << "a key the layer does not name";
+    control->takeKeys = false;
+    EXPECT_FALSE(SendKey(*control, Qt::Key_Down)) << "a key the control leaves";
+    const std::vector<std::string> expected = {"key 38 1", "key 40 0", "key 37 0", "key 39 0", "key 33 0",
+                                               "key 34 0", "key 36 0", "key 35 0", "key 38 4", "key 40 0"};
+    EXPECT_EQ(control->calls, expected);
+}
+
+TEST_F(GraphicControlTest, AnErrorInAKeyHandlerGoesToTheReportNotToQt) {
+    std::vector<std::string> reported;
+    SetErrorReport([&](const std::exception& error) { reported.push_back(error.what()); });
+    control->throwOnKey = true;
+    SendKey(*control, Qt::Key_Up);
+    SetErrorReport({});
+    EXPECT_EQ(reported, std::vector<std::string>{"Integer overflow"});
+}
+
+struct ScrollCase {
+    const char* name;
+    QPoint angle;
+    QPoint pixels;
+    bool inverted;
+    int lines;
+    const char* arrives;
+};
+
+void PrintTo(const ScrollCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class GraphicControlScrollTest : public GraphicControlTest,
+                                 public ::testing::WithParamInterface<ScrollCase> {};
+
+// Qt counts a horizontal scroll to the left as positive; the layer counts up and right.
+TEST_P(GraphicControlScrollTest, ArrivesCountedUpOrRightWithTheDesktopsSettings) {
+    const ScrollCase& tested = GetParam();
+    const int lines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(tested.lines);
+    QWheelEvent event(QPointF(5, 5), QPointF(control->mapToGlobal(QPoint(5, 5))), tested.pixels, tested.angle,
+                      Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, tested.inverted);
+    QApplication::sendEvent(control, &event);
+    QApplication::setWheelScrollLines(lines);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(control->calls, std::vector<std::string>{tested.arrives});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deltas, GraphicControlScrollTest,
+    ::testing::Values(ScrollCase{"notch_up", {0, 120}, {}, false, 3, "scroll 120 0 0 3 1"},
+                      ScrollCase{"part_of_a_notch_down", {0, -15}, {}, false, 3, "scroll -15 0 0 3 1"},
+                      ScrollCase{"right", {-120, 0}, {}, false, 3, "scroll 120 0 0 3 1"},
+                      ScrollCase{"left", {40, 0}, {}, false, 3, "scroll -40 0 0 3 1"},
+                      ScrollCase{"mostly_up", {-10, 30}, {}, false, 3, "scroll 30 0 0 3 1"},
+                      ScrollCase{"touchpad", {0, 24}, {0, 7}, false, 3, "scroll 24 7 0 3 1"},
+                      ScrollCase{"touchpad_right", {-24, 0}, {-7, 1}, false, 3, "scroll 24 7 0 3 1"},
+                      ScrollCase{"inverted", {0, -120}, {}, true, 3, "scroll -120 0 1 3 1"},
+                      ScrollCase{"five_lines", {0, 120}, {}, false, 5, "scroll 120 0 0 5 1"}),
+    [](const ::testing::TestParamInfo<ScrollCase>& tested) { return tested.param.name; });
+
+// A control on a shown window, touched as a touchscreen delivers it.
+class GraphicControlTouchTest : public GraphicControlTest {
+  protected:
+    void SetUp() override {
+        GraphicControlTest::SetUp();
+        ASSERT_TRUE(ShowAndSettle(host));
+        control->calls.clear();
+    }
+    static QPointingDevice* Screen() {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
+    }
+};
+
+TEST_F(GraphicControlTouchTest, OneFingerIsTheLeftButtonAndNoMouseEventIsMadeOfIt) {
+    QTest::touchEvent(&host, Screen()).press(0, QPoint(3, 4), control);
+    QTest::touchEvent(&host, Screen()).move(0, QPoint(3, -20), control);
+    QTest::touchEvent(&host, Screen()).move(0, QPoint(60, -30), control);
+    QTest::touchEvent(&host, Screen()).release(0, QPoint(61, -30), control);
+    QApplication::processEvents();
+    const std::vector<std::string> expected = {"down 0 8 3,4", "move 8 3,-20", "move 8 60,-30",
+                                               "up 0 0 61,-30"};
+    EXPECT_EQ(control->calls, expected);
+}
+
+TEST_F(GraphicControlTouchTest, OtherFingersAreIgnoredWhileTheFirstTouches) {
+    QTest::touchEvent(&host, Screen()).press(0, QPoint(3, 4), control);
+    QTest::touchEvent(&host, Screen()).stationary(0).press(1, QPoint(30, 40), control);
+    QTest::touchEvent(&host, Screen()).stationary(0).move(1, QPoint(30, 10), control);
+    QTest::touchEvent(&host, Screen()).move(0, QPoint(3, 2), control).release(1, QPoint(30, 10), control);
+    QTest::touchEvent(&host, Screen()).release(0, QPoint(3, 2), control);
+    QApplication::processEvents();
+    const std::vector<std::string> expected = {"down 0 8 3,4", "move 8 3,2", "up 0 0 3,2"};
+    EXPECT_EQ(control->calls, expected);
+}
+
+TEST_F(GraphicControlTest, FocusComingAndGoingIsNotified) {
+    auto* other = new QWidget(&host);
+    other->setFocusPolicy(Qt::StrongFocus);
+    control->setFocusPolicy(Qt::TabFocus);
+    ASSERT_TRUE(ShowAndSettle(host));
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    other->setFocus(Qt::OtherFocusReason);
+    control->calls.clear();
+    control->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(control->calls, (std::vector<std::string>{"focus in", "focus out"}));
 }
 
 // Shown as a window of its own, a control is painted once for the show; after that a drawing on its

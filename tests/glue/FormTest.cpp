@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <vector>
 
 #include "platform/glue/Form.h"
 #include "platform/glue/Image.h"
@@ -52,6 +53,30 @@ TEST(Form, LoadedAtAHigherDpiScalesChildrenAndTheirOwnFonts) {
     EXPECT_TRUE(lettered->font().bold());
     EXPECT_FALSE(plain->testAttribute(Qt::WA_SetFont))
         << "a child without a font of its own shows the window's";
+}
+
+// The focusable controls in the order Tab visits them.
+std::vector<QWidget*> TabChain(TForm& form) {
+    std::vector<QWidget*> chain;
+    for (QWidget* next = form.nextInFocusChain(); next != &form; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus) chain.push_back(next);
+    return chain;
+}
+
+// Created first, the wheel comes first in the chain; the layout lists it after the last control.
+TEST(Form, SetTabOrderMovesAControlBehindTheLastOne) {
+    TForm form;
+    new QWidget(&form);
+    auto* wheel = new QWidget(&form);
+    wheel->setFocusPolicy(Qt::TabFocus);
+    new QWidget(&form);
+    auto* button = new QWidget(&form);
+    button->setFocusPolicy(Qt::StrongFocus);
+    ASSERT_EQ(TabChain(form), (std::vector<QWidget*>{wheel, button}));
+    const QObjectList children = form.children();
+    form.SetTabOrder({button, wheel});
+    EXPECT_EQ(TabChain(form), (std::vector<QWidget*>{button, wheel}));
+    EXPECT_EQ(form.children(), children) << "nothing is left behind";
 }
 
 TEST(Image, ShowsTheBackgroundUntilItsCanvasIsFirstUsed) {

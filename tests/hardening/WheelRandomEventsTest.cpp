@@ -1,9 +1,16 @@
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QMetaProperty>
+#include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -273,6 +280,126 @@ TEST_F(WheelRandomEventsTest, HundredThousandEventsKeepTheWheelConsistent) {
     // The draw must have exercised the interesting paths, or the run proves little.
     EXPECT_GT(turningMoves, 1000);
     EXPECT_GT(changes, 100);
+}
+
+// The keyboard, the mouse wheel, the touchpad and assistive technology turn the wheel amid drags,
+// lost releases and changes of range: each either changes nothing, during a drag or when it asks for
+// the position the wheel is at, or turns the wheel once by the rule a drag follows.
+TEST_F(WheelRandomEventsTest, KeysScrollingAndValuesAmidDragsKeepTheWheelConsistent) {
+    constexpr int kInputs = 50000;
+    random.seed(kRandomStart + 1);
+    std::cout << "random wheel input: generator started at " << kRandomStart + 1 << ", " << kInputs
+              << " events" << std::endl;
+    const std::vector<TPropertySetter> setters = PublishedSetters();
+    const std::vector<const TPropertySetter*> range = {&setters[10], &setters[11], &setters[12]};
+    ASSERT_EQ(range[0]->name, std::string("position"));
+    ASSERT_EQ(range[2]->name, std::string("pixelratio"));
+    constexpr std::array keys{Qt::Key_Up,       Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,  Qt::Key_A};
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(wheel)->valueInterface();
+    int turns = 0;
+    for (int event = 0; event < kInputs; ++event) {
+        const quint8 positionBefore = wheel->position();
+        const std::int32_t pixelBefore = Inspect::PixelPos(*wheel);
+        const int changesBefore = changes;
+        const int paintsBefore = paints;
+        const bool dragging = Inspect::Dragging(*wheel);
+        const int ratio = Ratio(*wheel);
+        const int maximum = wheel->maximum();
+        // The position a key or a value asks for, when the input is one of those.
+        std::optional<int> asked;
+        // Touchpad scrolling is travel, as a drag's, and repaints like a drag move even at an end.
+        bool pixelTravel = false;
+        const int kind = Draw(0, 99);
+        if (kind < 10) {
+            Press(HostPoint(2), AnyButton(Draw(0, 2)));
+        } else if (kind < 20) {
+            Release(HostPoint(), AnyButton(Draw(0, 2)));
+        } else if (kind < 40) {
+            Move(HostPoint(), Draw(0, 9) < 8 ? held : Qt::MouseButtons(Qt::NoButton));
+        } else if (kind < 60) {
+            const Qt::Key key = keys[Draw(0, static_cast<int>(keys.size()) - 1)];
+            const int page = std::max(1, maximum / 10);
+            switch (key) {
+                case Qt::Key_Up:
+                case Qt::Key_Right:
+                    asked = positionBefore + 1;
+                    break;
+                case Qt::Key_Down:
+                case Qt::Key_Left:
+                    asked = positionBefore - 1;
+                    break;
+                case Qt::Key_PageUp:
+                    asked = positionBefore + page;
+                    break;
+                case Qt::Key_PageDown:
+                    asked = positionBefore - page;
+                    break;
+                case Qt::Key_Home:
+                    asked = 0;
+                    break;
+                case Qt::Key_End:
+                    asked = maximum;
+                    break;
+                default:
+                    break;
+            }
+            QTest::keyClick(wheel, key);
+        } else if (kind < 80) {
+            const bool pixels = Draw(0, 3) == 0;
+            const int amount = Draw(-300, 300);
+            const bool inverted = Draw(0, 1) == 1;
+            QWheelEvent scroll(QPointF(5, 5), QPointF(wheel->mapToGlobal(QPoint(5, 5))),
+                               pixels ? QPoint(0, amount) : QPoint(), QPoint(0, amount), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, inverted);
+            QApplication::sendEvent(wheel, &scroll);
+            pixelTravel = pixels && amount != 0 && !dragging;
+            if (pixelTravel) {
+                const int travel = inverted ? -amount : amount;
+                EXPECT_EQ(Inspect::PixelPos(*wheel),
+                          std::clamp(pixelBefore + travel, 0, Inspect::PixelMax(*wheel)));
+            }
+        } else if (kind < 95) {
+            const double wanted =
+                Draw(0, 9) == 0 ? std::numeric_limits<double>::quiet_NaN() : Draw(-2000, 300000) / 1000.0;
+            value->setCurrentValue(wanted);
+            if (!std::isnan(wanted)) asked = static_cast<int>(std::nearbyint(wanted));
+        } else {
+            range[Draw(0, 2)]->assign(*wheel, PropertyValue());
+        }
+        const bool turnedOnly = kind >= 40 && kind < 95;
+        if (turnedOnly && dragging) {
+            ASSERT_EQ(Inspect::PixelPos(*wheel), pixelBefore) << "nothing turns the wheel during a drag";
+            ASSERT_EQ(paints, paintsBefore);
+        }
+        if (asked && !dragging) {
+            const int target = std::clamp(*asked, 0, maximum);
+            ASSERT_EQ(Inspect::PixelPos(*wheel), target == positionBefore ? pixelBefore : target * ratio);
+        }
+        if (turnedOnly) {
+            const bool turned = Inspect::PixelPos(*wheel) != pixelBefore;
+            turns += turned;
+            ASSERT_EQ(paints - paintsBefore, turned || pixelTravel ? 1 : 0);
+            // A position assigned beyond the maximum stays until the wheel is turned.
+            if (turned || pixelTravel) {
+                ASSERT_EQ(wheel->position(), Inspect::PixelPos(*wheel) / ratio);
+                ASSERT_GE(Inspect::PixelPos(*wheel), 0);
+                ASSERT_LE(Inspect::PixelPos(*wheel), Inspect::PixelMax(*wheel));
+            }
+        }
+        const bool moved = wheel->position() != positionBefore;
+        const bool turnsByRule = kind >= 20 && kind < 95;
+        ASSERT_EQ(changes - changesBefore, turnsByRule && moved ? 1 : 0);
+        if (moved && turnsByRule) {
+            ASSERT_EQ(lastChange, wheel->position());
+        }
+        if (HasFatalFailure() || HasFailure()) {
+            ADD_FAILURE() << "at event " << event << " of the run started at " << kRandomStart + 1;
+            return;
+        }
+    }
+    std::cout << "keys, scrolls and values that turned the wheel: " << turns << std::endl;
+    EXPECT_GT(turns, 5000);
 }
 
 }  // namespace

@@ -151,6 +151,31 @@ class ProgramTest : public ::testing::Test {
         return problem.str();
     }
 
+    // A key pressed in the window, which is given the keyboard focus first as a user's click would.
+    // Tab moves the focus between the reset button and the wheel.
+    Picture Key(const char* name, Qt::Key key) {
+        if (!windowFocused_) {
+            program_->FocusWindow();
+            windowFocused_ = true;
+        }
+        program_->Key(QString::fromLatin1(name));
+        if (key == Qt::Key_Tab) {
+            wheelFocused_ = !wheelFocused_;
+            model_.SetFocused(wheelFocused_);
+        } else {
+            model_.Key(key);
+        }
+        return Settle();
+    }
+
+    // One notch of the mouse wheel with the pointer over the wheel's middle.
+    Picture ScrollNotch(bool up) {
+        PointAt(kPercBtn.height() / 2);
+        program_->ScrollNotch(up);
+        model_.ScrollNotch(up);
+        return Settle();
+    }
+
     std::uint32_t face_ = 0;
     Picture start_;
     std::unique_ptr<RunningProgram> program_;
@@ -248,6 +273,8 @@ class ProgramTest : public ::testing::Test {
 
     WheelModel model_;
     int pointerRow_ = 0;
+    bool windowFocused_ = false;
+    bool wheelFocused_ = false;
     std::unique_ptr<TBitmap> image_;
     std::optional<int> readout_;
     std::map<int, Picture> readouts_;
@@ -310,6 +337,38 @@ TEST_F(ProgramTest, ResetPaintsTheFaceColourAndTurningStartsAgainFromZero) {
 
     const Picture turned = Turn(8);
     EXPECT_EQ(FirstDifference(turned.Crop(kImage1), EyesOver(face_, {0, 1, 2})), "");
+}
+
+TEST_F(ProgramTest, TabReachesTheWheelWhoseKeysTurnItByWholePositions) {
+    const Picture focused = Key("Tab", Qt::Key_Tab);
+    EXPECT_NE(focused.Crop(kPercBtn), start_.Crop(kPercBtn)) << "the wheel shows its focus";
+    EXPECT_EQ(focused.Crop(kImage1), start_.Crop(kImage1));
+
+    Key("Up", Qt::Key_Up);
+    const Picture page = Key("Page_Up", Qt::Key_PageUp);
+    EXPECT_EQ(FirstDifference(page.Crop(kImage1), EyesOver(kWhite, {1, 11})), "");
+    const Picture end = Key("End", Qt::Key_End);
+    EXPECT_TRUE(DiscIs(end.Crop(kImage1), kRed));
+    const Picture past = Key("Up", Qt::Key_Up);
+    EXPECT_EQ(past, end) << "a key past the end changes nothing";
+    Key("Left", Qt::Key_Left);
+    const Picture home = Key("Home", Qt::Key_Home);
+    EXPECT_TRUE(DiscIs(home.Crop(kImage1), kWhite));
+
+    const Picture away = Key("Tab", Qt::Key_Tab);
+    EXPECT_EQ(away.Crop(kPercBtn), start_.Crop(kPercBtn)) << "back at 0 and without focus, as it started";
+}
+
+TEST_F(ProgramTest, EachNotchOfTheMouseWheelTurnsThreePositions) {
+    ScrollNotch(true);
+    const Picture six = ScrollNotch(true);
+    EXPECT_EQ(FirstDifference(six.Crop(kImage1), EyesOver(kWhite, {3, 6})), "");
+    const Picture three = ScrollNotch(false);
+    EXPECT_EQ(FirstDifference(three.Crop(kImage1), EyesOver(kWhite, {3, 6, 3})), "");
+    EXPECT_NE(three.Crop(kPercBtn), start_.Crop(kPercBtn));
+    ScrollNotch(false);
+    const Picture zero = ScrollNotch(false);
+    EXPECT_EQ(zero.Crop(kPercBtn), start_.Crop(kPercBtn)) << "a notch past 0 changes nothing";
 }
 
 }  // namespace

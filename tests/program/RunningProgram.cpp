@@ -61,6 +61,18 @@ void RunningProgram::Click(int x, int y) {
         {"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
 }
 
+void RunningProgram::ScrollNotch(bool up) {
+    Run(QStringLiteral("xdotool"), {"click", up ? "4" : "5"});
+}
+
+void RunningProgram::FocusWindow() {
+    Run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window_});
+}
+
+void RunningProgram::Key(const QString& name) {
+    Run(QStringLiteral("xdotool"), {"key", name});
+}
+
 Picture RunningProgram::Shot() {
     return Picture::FromXwd(Run(QStringLiteral("xwd"), {"-id", window_, "-silent"}));
 }

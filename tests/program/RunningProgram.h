@@ -26,6 +26,14 @@ class RunningProgram {
     void PressButton();
     void ReleaseButton();
     void Click(int x, int y);
+    // Turns the mouse wheel one notch where the pointer is: up (button 4) or down (button 5).
+    void ScrollNotch(bool up);
+
+    // Gives the window the keyboard focus, as a click on its frame would; without a window manager
+    // nothing else does.
+    void FocusWindow();
+    // Presses and releases a key, named as X names it ("Tab", "Page_Up"), in the focused window.
+    void Key(const QString& name);
 
     // The whole window as the screen shows it now.
     Picture Shot();

@@ -16,6 +16,11 @@ class WheelModel {
     void Press(QPoint at);
     void Move(QPoint at);
     void Release(QPoint at);
+    void Key(Qt::Key key);
+    // One notch of a mouse wheel over the wheel, up or down.
+    void ScrollNotch(bool up);
+    // The real wheel has the keyboard focus, or has lost it.
+    void SetFocused(bool focused);
 
     TQuorRotationBtn& Wheel() { return *wheel_; }
     Picture Face();

@@ -1,0 +1,68 @@
+#include "controls/quorRotationBtnAccessible.h"
+
+#include <QAccessible>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/quorRotationBtn.h"
+#include "platform/glue/ErrorReport.h"
+#include "platform/pixels/Rounding.h"
+
+namespace {
+
+QAccessibleInterface* WheelInterface(const QString&, QObject* object) {
+    auto* wheel = qobject_cast<TQuorRotationBtn*>(object);
+    return wheel ? new TQuorRotationBtnAccessible(wheel) : nullptr;
+}
+
+}  // namespace
+
+TQuorRotationBtnAccessible::TQuorRotationBtnAccessible(TQuorRotationBtn* wheel)
+    : QAccessibleWidget(wheel, QAccessible::Slider) {}
+
+void TQuorRotationBtnAccessible::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&WheelInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+TQuorRotationBtn* TQuorRotationBtnAccessible::Wheel() const {
+    return static_cast<TQuorRotationBtn*>(widget());
+}
+
+void* TQuorRotationBtnAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant TQuorRotationBtnAccessible::currentValue() const {
+    return static_cast<int>(Wheel()->position());
+}
+
+// A value that is no number changes nothing; any other is rounded to a whole position.
+void TQuorRotationBtnAccessible::setCurrentValue(const QVariant& value) {
+    bool isNumber = false;
+    const double wanted = value.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(wanted)) return;
+    const double held = std::clamp(wanted, -1.0, 256.0);
+    RunReportingErrors([&] { Wheel()->TurnToPosition(static_cast<int>(RoundHalfEven(held))); });
+}
+
+QVariant TQuorRotationBtnAccessible::maximumValue() const {
+    return static_cast<int>(Wheel()->maximum());
+}
+
+QVariant TQuorRotationBtnAccessible::minimumValue() const {
+    return 0;
+}
+
+QVariant TQuorRotationBtnAccessible::minimumStepSize() const {
+    return 1;
+}
+
+void AnnouncePosition(TQuorRotationBtn& wheel) {
+    QAccessibleValueChangeEvent event(&wheel, static_cast<int>(wheel.position()));
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,118 @@
+// Keys, scrolling, focus and touch, as a graphic control receives them.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <cstdlib>
+
+#include "platform/glue/ErrorReport.h"
+#include "platform/glue/GraphicControl.h"
+
+namespace {
+
+std::optional<std::uint16_t> VirtualKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            return std::nullopt;
+    }
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons = Qt::NoButton) {
+    std::uint8_t flags = 0;
+    if (keys & Qt::ShiftModifier) flags |= ssShift;
+    if (keys & Qt::AltModifier) flags |= ssAlt;
+    if (keys & Qt::ControlModifier) flags |= ssCtrl;
+    if (buttons & Qt::LeftButton) flags |= ssLeft;
+    if (buttons & Qt::RightButton) flags |= ssRight;
+    if (buttons & Qt::MiddleButton) flags |= ssMiddle;
+    return flags;
+}
+
+// Qt counts a horizontal scroll to the left as positive; the layer counts up and right.
+int UpOrRight(QPoint delta) {
+    return std::abs(delta.x()) > std::abs(delta.y()) ? -delta.x() : delta.y();
+}
+
+}  // namespace
+
+void TGraphicControl::KeyDown(std::uint16_t&, TShiftState) {}
+
+bool TGraphicControl::DoMouseWheel(TShiftState, const TScrollDelta&) {
+    return false;
+}
+
+void TGraphicControl::keyPressEvent(QKeyEvent* event) {
+    const std::optional<std::uint16_t> named = VirtualKeyOf(event->key());
+    if (!named) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    std::uint16_t key = *named;
+    RunReportingErrors([&] { KeyDown(key, ShiftOf(event->modifiers())); });
+    event->setAccepted(key == 0);
+}
+
+void TGraphicControl::wheelEvent(QWheelEvent* event) {
+    TScrollDelta delta;
+    delta.Angle = UpOrRight(event->angleDelta());
+    delta.Pixels = UpOrRight(event->pixelDelta());
+    delta.Inverted = event->inverted();
+    delta.LinesPerNotch = QApplication::wheelScrollLines();
+    bool taken = false;
+    RunReportingErrors([&] { taken = DoMouseWheel(ShiftOf(event->modifiers(), event->buttons()), delta); });
+    event->setAccepted(taken);
+}
+
+void TGraphicControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    RunReportingErrors([this] { FocusChanged(); });
+}
+
+void TGraphicControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    RunReportingErrors([this] { FocusChanged(); });
+}
+
+// Taking the first touch keeps Qt from making mouse events of it as well, so each finger's travel
+// is counted once. Other fingers are ignored while the first one touches.
+void TGraphicControl::TouchEvent(QTouchEvent* event) {
+    event->accept();
+    const TShiftState held = ShiftOf(event->modifiers(), Qt::LeftButton);
+    const TShiftState lifted = ShiftOf(event->modifiers());
+    if (event->type() == QEvent::TouchBegin) touchPoint_.reset();
+    for (const QEventPoint& point : event->points()) {
+        const QPoint at = point.position().toPoint();
+        if (!touchPoint_) {
+            if (point.state() != QEventPoint::Pressed) continue;
+            touchPoint_ = point.id();
+            RunReportingErrors([&] { MouseDown(mbLeft, held, at.x(), at.y()); });
+        } else if (point.id() != *touchPoint_) {
+            continue;
+        } else if (point.state() == QEventPoint::Released || event->type() == QEvent::TouchCancel) {
+            touchPoint_.reset();
+            RunReportingErrors([&] { MouseUp(mbLeft, lifted, at.x(), at.y()); });
+        } else if (point.state() == QEventPoint::Updated) {
+            RunReportingErrors([&] { MouseMove(held, at.x(), at.y()); });
+        }
+    }
+    if (event->type() == QEvent::TouchCancel && touchPoint_) {
+        touchPoint_.reset();
+        RunReportingErrors([&] { MouseUp(mbLeft, lifted, 0, 0); });
+    }
+}

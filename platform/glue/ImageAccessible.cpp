@@ -1,0 +1,22 @@
+#include "platform/glue/ImageAccessible.h"
+
+#include <QAccessibleWidget>
+
+#include "platform/glue/Image.h"
+
+namespace {
+
+QAccessibleInterface* ImageInterface(const QString&, QObject* object) {
+    auto* image = qobject_cast<TImage*>(object);
+    return image ? new QAccessibleWidget(image, QAccessible::Graphic) : nullptr;
+}
+
+}  // namespace
+
+void InstallImageAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ImageInterface);
+        return true;
+    }();
+    (void)installed;
+}
