@@ -7,6 +7,7 @@
 
 #include "platform/glue/ControlCanvas.h"
 #include "platform/glue/ErrorReport.h"
+#include "platform/glue/ShiftStateOf.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
         default:
             return std::nullopt;
     }
-}
-
-TShiftState ShiftOf(const QMouseEvent& event) {
-    std::uint8_t flags = 0;
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    const Qt::MouseButtons buttons = event.buttons();
-    if (keys & Qt::ShiftModifier) flags |= ssShift;
-    if (keys & Qt::AltModifier) flags |= ssAlt;
-    if (keys & Qt::ControlModifier) flags |= ssCtrl;
-    if (buttons & Qt::LeftButton) flags |= ssLeft;
-    if (buttons & Qt::RightButton) flags |= ssRight;
-    if (buttons & Qt::MiddleButton) flags |= ssMiddle;
-    return flags;
 }
 
 QPoint ControlPoint(const QMouseEvent& event) {
@@ -153,19 +141,22 @@ void TGraphicControl::mousePressEvent(QMouseEvent* event) {
     const std::optional<TMouseButton> button = ButtonOf(event->button());
     if (!button) return;
     const QPoint at = ControlPoint(*event);
-    RunReportingErrors([&] { MouseDown(*button, ShiftOf(*event), at.x(), at.y()); });
+    RunReportingErrors(
+        [&] { MouseDown(*button, ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y()); });
 }
 
 void TGraphicControl::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = ControlPoint(*event);
-    RunReportingErrors([&] { MouseMove(ShiftOf(*event), at.x(), at.y()); });
+    RunReportingErrors(
+        [&] { MouseMove(ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y()); });
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<TMouseButton> button = ButtonOf(event->button());
     if (!button) return;
     const QPoint at = ControlPoint(*event);
-    RunReportingErrors([&] { MouseUp(*button, ShiftOf(*event), at.x(), at.y()); });
+    RunReportingErrors(
+        [&] { MouseUp(*button, ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y()); });
 }
 
 void TGraphicControl::enterEvent(QEnterEvent*) {

@@ -7,6 +7,7 @@
 
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/GraphicControl.h"
+#include "platform/glue/ShiftStateOf.h"
 
 namespace {
 
@@ -33,17 +34,6 @@ std::optional<std::uint16_t> VirtualKeyOf(int key) {
     }
 }
 
-TShiftState ShiftOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons = Qt::NoButton) {
-    std::uint8_t flags = 0;
-    if (keys & Qt::ShiftModifier) flags |= ssShift;
-    if (keys & Qt::AltModifier) flags |= ssAlt;
-    if (keys & Qt::ControlModifier) flags |= ssCtrl;
-    if (buttons & Qt::LeftButton) flags |= ssLeft;
-    if (buttons & Qt::RightButton) flags |= ssRight;
-    if (buttons & Qt::MiddleButton) flags |= ssMiddle;
-    return flags;
-}
-
 // Qt counts a horizontal scroll to the left as positive; the layer counts up and right.
 int UpOrRight(QPoint delta) {
     return std::abs(delta.x()) > std::abs(delta.y()) ? -delta.x() : delta.y();
@@ -64,7 +54,7 @@ void TGraphicControl::keyPressEvent(QKeyEvent* event) {
         return;
     }
     std::uint16_t key = *named;
-    RunReportingErrors([&] { KeyDown(key, ShiftOf(event->modifiers())); });
+    RunReportingErrors([&] { KeyDown(key, ShiftStateOf(event->modifiers())); });
     event->setAccepted(key == 0);
 }
 
@@ -75,7 +65,8 @@ void TGraphicControl::wheelEvent(QWheelEvent* event) {
     delta.Inverted = event->inverted();
     delta.LinesPerNotch = QApplication::wheelScrollLines();
     bool taken = false;
-    RunReportingErrors([&] { taken = DoMouseWheel(ShiftOf(event->modifiers(), event->buttons()), delta); });
+    RunReportingErrors(
+        [&] { taken = DoMouseWheel(ShiftStateOf(event->modifiers(), event->buttons()), delta); });
     event->setAccepted(taken);
 }
 
@@ -93,8 +84,8 @@ void TGraphicControl::focusOutEvent(QFocusEvent* event) {
 // is counted once. Other fingers are ignored while the first one touches.
 void TGraphicControl::TouchEvent(QTouchEvent* event) {
     event->accept();
-    const TShiftState held = ShiftOf(event->modifiers(), Qt::LeftButton);
-    const TShiftState lifted = ShiftOf(event->modifiers());
+    const TShiftState held = ShiftStateOf(event->modifiers(), Qt::LeftButton);
+    const TShiftState lifted = ShiftStateOf(event->modifiers());
     if (event->type() == QEvent::TouchBegin) touchPoint_.reset();
     for (const QEventPoint& point : event->points()) {
         const QPoint at = point.position().toPoint();
