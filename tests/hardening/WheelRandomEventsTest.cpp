@@ -287,7 +287,7 @@ TEST_F(WheelRandomEventsTest, HundredThousandEventsKeepTheWheelConsistent) {
 // the position the wheel is at, or turns the wheel once by the rule a drag follows.
 TEST_F(WheelRandomEventsTest, KeysScrollingAndValuesAmidDragsKeepTheWheelConsistent) {
     constexpr int kInputs = 50000;
-    random.seed(kRandomStart + 1);
+    random = std::mt19937{kRandomStart + 1};
     std::cout << "random wheel input: generator started at " << kRandomStart + 1 << ", " << kInputs
               << " events" << std::endl;
     const std::vector<TPropertySetter> setters = PublishedSetters();
