@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTreeWidget>
 #include <QUiLoader>
 #include <memory>
@@ -37,7 +36,7 @@ QString PluginFolder() {
 class DesignerEditor : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        QCoreApplication::addLibraryPath(PluginFolder() + QStringLiteral("/.."));
+        QCoreApplication::addLibraryPath(QFileInfo(PluginFolder()).absolutePath());
         QDesignerComponents::initializeResources();
         core = QDesignerComponents::createFormEditor(nullptr);
         QDesignerComponents::initializePlugins(core);
