@@ -9,6 +9,8 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/ShiftStateOf.h"
 
+namespace ClassLib {
+
 namespace {
 
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
@@ -166,3 +168,5 @@ void TGraphicControl::enterEvent(QEnterEvent*) {
 void TGraphicControl::leaveEvent(QEvent*) {
     RunReportingErrors([this] { CMMouseLeave(); });
 }
+
+}  // namespace ClassLib
