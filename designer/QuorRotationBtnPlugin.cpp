@@ -63,6 +63,6 @@ void QuorRotationBtnPlugin::initialize(QDesignerFormEditorInterface* core) {
 
 QWidget* QuorRotationBtnPlugin::createWidget(QWidget* parent) {
     auto* wheel = new TQuorRotationBtn(parent);
-    if (isInitialized()) wheel->SetComponentState(csDesigning);
+    if (isInitialized()) wheel->SetComponentState(ClassLib::csDesigning);
     return wheel;
 }

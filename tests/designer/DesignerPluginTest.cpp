@@ -20,6 +20,8 @@
 #include "controls/quorRotationBtn.h"
 #include "tests/support/ScreenProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // The plugin as the build leaves it, in the designer/ subfolder of the build tree's plugin folder.
