@@ -23,13 +23,14 @@ class TQuorRotationBtn : public ClassLib::TGraphicControl {
     Q_PROPERTY(ClassLib::TColor bordercolor1 READ bordercolor1 WRITE setBordercolor1)
     Q_PROPERTY(ClassLib::TColor bordercolor2 READ bordercolor2 WRITE setBordercolor2)
     Q_PROPERTY(ClassLib::TColor BGcolor READ BGcolor WRITE setBGcolor)
-    Q_PROPERTY(quint8 borderwidth READ borderwidth WRITE setBorderwidth)
-    Q_PROPERTY(quint8 notchwidth READ notchwidth WRITE setNotchwidth)
-    Q_PROPERTY(quint8 notchSpacing READ notchSpacing WRITE setNotchSpacing)
+    // The byte-sized values are published as int, which Qt Designer's property editor can edit.
+    Q_PROPERTY(int borderwidth READ borderwidth WRITE setBorderwidth)
+    Q_PROPERTY(int notchwidth READ notchwidth WRITE setNotchwidth)
+    Q_PROPERTY(int notchSpacing READ notchSpacing WRITE setNotchSpacing)
     Q_PROPERTY(ClassLib::TColor notchColor READ notchColor WRITE setNotchColor)
-    Q_PROPERTY(quint8 position READ position WRITE setPosition NOTIFY positionChanged)
-    Q_PROPERTY(quint8 maximum READ maximum WRITE setMaximum)
-    Q_PROPERTY(quint8 pixelratio READ pixelratio WRITE setPixelratio)
+    Q_PROPERTY(int position READ position WRITE setPosition NOTIFY positionChanged)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int pixelratio READ pixelratio WRITE setPixelratio)
 
   public:
     // Registered, so a layout loaded at run time names the orientations as text, and generated

@@ -1,0 +1,15 @@
+# Installs the plugin's component into a scratch prefix and checks that the plugin lands in Qt's
+# designer plugin folder under that prefix, as a Designer plugin Qt can read.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${PREFIX} --component wheel_dev
+  COMMAND_ERROR_IS_FATAL ANY)
+
+set(plugin ${PREFIX}/${LIBDIR}/qt6/plugins/designer/${PLUGIN_NAME})
+if(NOT EXISTS ${plugin})
+  message(FATAL_ERROR "cmake --install did not install ${LIBDIR}/qt6/plugins/designer/${PLUGIN_NAME}.")
+endif()
+execute_process(COMMAND ${QTPLUGININFO} --print iid ${plugin} OUTPUT_VARIABLE iid COMMAND_ERROR_IS_FATAL ANY)
+string(STRIP "${iid}" iid)
+if(NOT iid STREQUAL "IID \"org.qt-project.Qt.QDesignerCustomWidgetInterface\"")
+  message(FATAL_ERROR "The installed plugin declares '${iid}'.")
+endif()
