@@ -5,6 +5,7 @@
 #include "controls/quorRotationBtnAccessible.h"
 
 TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
+    ComposeAtDevicePixels();
     SetWidth(30);
     SetHeight(120);
     FPixelMax = PixelRange();

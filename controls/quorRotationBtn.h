@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/WheelArcs.h"
-#include "controls/WheelFrame.h"
+#include "controls/WheelFace.h"
 #include "controls/WheelInput.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Bitmap.h"
@@ -107,9 +106,6 @@ class TQuorRotationBtn : public TGraphicControl {
     void StorePosition(quint8 value);
     void FitSizePolicy();
 
-    void PaintRibs(TCanvas& canvas);
-    void PaintFocus(TCanvas& canvas);
-
     Torientation Forientation = orVertical;
     TColor Fbordercolor1 = clDarkGrey;
     TColor Fbordercolor2 = clGray;
@@ -123,8 +119,7 @@ class TQuorRotationBtn : public TGraphicControl {
     quint8 Fpixelratio = 10;
 
     std::unique_ptr<TBitmap> FBitmap;
-    TWheelFrame FFrame;
-    TWheelArcs FArcs;
+    TWheelFace FFace;
     TScrollSteps FScroll;
     bool FDragging = false;
     std::int32_t FLastX = 0;
