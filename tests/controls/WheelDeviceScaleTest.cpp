@@ -1,6 +1,7 @@
 // The wheel under Qt's high-DPI scaling. CTest runs this program once for each QT_SCALE_FACTOR in
 // the table below; each run checks the face the screen shows against the face drawn at the scaled
 // lengths.
+#include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformbackingstore.h>
 #include <QBackingStore>
 #include <QSignalSpy>
@@ -65,18 +66,25 @@ TColor ColorOf(QRgb pixel) {
            static_cast<TColor>(qBlue(pixel)) << 16;
 }
 
-struct FaceCase {
-    const char* name;
-    Torientation orientation;
-    int travel;  // forward drag, in logical pixels
-    bool focused;
-};
-
-void PrintTo(const FaceCase& tested, std::ostream* out) {
-    *out << tested.name;
+// Fails on any pixel that is not one of the face's colours or differs from the expected face.
+void ExpectShows(QWidget& window, const TBitmap& expected, bool focused) {
+    const QImage shown = Shown(window);
+    ASSERT_EQ(shown.size(), QSize(expected.Width(), expected.Height()));
+    int mismatched = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const TColor color = ColorOf(shown.pixel(x, y));
+            ASSERT_TRUE(color == kLight || color == kShade || color == kFace || color == kNotch ||
+                        (focused && (color == clWhite || color == clBlack)))
+                << "pixel " << x << "," << y << " is " << std::hex << color;
+            if (color != expected.Pixel(x, y) && ++mismatched <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << color << ", expected "
+                              << expected.Pixel(x, y);
+        }
+    EXPECT_EQ(mismatched, 0);
 }
 
-class WheelDeviceScaleTest : public WheelTest, public ::testing::WithParamInterface<FaceCase> {
+class WheelAtScale : public WheelTest {
   protected:
     void SetUp() override {
         scale = ScaleCaseFor(ScaleFactor());
@@ -90,8 +98,26 @@ class WheelDeviceScaleTest : public WheelTest, public ::testing::WithParamInterf
         wheel->setPixelratio(4);
         pointer = QPoint(15, 15);
     }
+    // The ribs' offset in logical pixels, as the wheel counts it for its orientation.
+    std::int32_t Offset() const {
+        const std::int32_t pos = Inspect::PixelPos(*wheel);
+        return wheel->orientation() == orVertical ? pos : Inspect::PixelMax(*wheel) - pos;
+    }
     const ScaleCase* scale = nullptr;
 };
+
+struct FaceCase {
+    const char* name;
+    Torientation orientation;
+    int travel;  // forward drag, in logical pixels
+    bool focused;
+};
+
+void PrintTo(const FaceCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class WheelDeviceScaleTest : public WheelAtScale, public ::testing::WithParamInterface<FaceCase> {};
 
 TEST_P(WheelDeviceScaleTest, ScreenShowsTheFaceComposedAtScaledLengths) {
     const FaceCase& tested = GetParam();
@@ -115,27 +141,43 @@ TEST_P(WheelDeviceScaleTest, ScreenShowsTheFaceComposedAtScaledLengths) {
     EXPECT_EQ(paints.count(), tested.travel);
     ASSERT_EQ(Inspect::PixelPos(*wheel), tested.travel);
 
-    const std::int32_t offset = vertical ? tested.travel : Inspect::PixelMax(*wheel) - tested.travel;
     TBitmap expected;
     TWheelFace().Compose(
         expected, {vertical ? scale->width : scale->height, vertical ? scale->height : scale->width, vertical,
                    kFace, kLight, kShade, kNotch, scale->borderwidth, scale->notchwidth, scale->notchSpacing,
-                   DeviceLength(offset, scale->factor), tested.focused ? scale->focusLine : 0});
+                   DeviceLength(Offset(), scale->factor), tested.focused ? scale->focusLine : 0});
+    ExpectShows(host, expected, tested.focused);
+}
 
-    const QImage shown = Shown(host);
-    ASSERT_EQ(shown.size(), QSize(expected.Width(), expected.Height()));
-    int mismatched = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const TColor color = ColorOf(shown.pixel(x, y));
-            ASSERT_TRUE(color == kLight || color == kShade || color == kFace || color == kNotch ||
-                        (tested.focused && (color == clWhite || color == clBlack)))
-                << "pixel " << x << "," << y << " is " << std::hex << color;
-            if (color != expected.Pixel(x, y) && ++mismatched <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << color << ", expected "
-                              << expected.Pixel(x, y);
+// A screen whose scale changes under a shown window: the wheel is composed again at the new ratio.
+TEST_F(WheelAtScale, FollowsAChangeOfItsScreensScale) {
+    // Without a scale factor at start the offscreen platform keeps a shown window's backing store at
+    // its first size when a screen's factor is set, so there is no screen to read.
+    if (scale->factor == 1.0) GTEST_SKIP() << "needs a QT_SCALE_FACTOR other than 1";
+    host.resize(wheel->size());
+    ASSERT_TRUE(ShowAndSettle(host));
+    wheel->clearFocus();
+    Press();
+    Turn(9);
+    Release();
+    QScreen* screen = host.screen();
+    QHighDpiScaling::setScreenFactor(screen, 2);
+    struct Restore {
+        QScreen* screen;
+        ~Restore() {
+            QHighDpiScaling::setScreenFactor(screen, 1);
+            QApplication::processEvents();
         }
-    EXPECT_EQ(mismatched, 0);
+    } restore{screen};
+    QApplication::processEvents();
+    const double ratio = wheel->devicePixelRatioF();
+    ASSERT_EQ(ratio, scale->factor * 2);
+
+    auto device = [ratio](int length) { return DeviceLength(length, ratio); };
+    TBitmap expected;
+    TWheelFace().Compose(expected, {device(30), device(120), true, kFace, kLight, kShade, kNotch, device(2),
+                                    device(5), device(5), device(Offset()), 0});
+    ExpectShows(host, expected, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, WheelDeviceScaleTest,
