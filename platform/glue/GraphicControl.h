@@ -16,12 +16,12 @@ class TControlCanvas;
 
 // A control without a native window of its own, drawn on its parent or shown as a window by itself.
 // What it shows is its surface, a bitmap of its size that it draws through Canvas(); Qt only copies
-// that surface to the screen. A control that composes at the window's device pixels has a surface
-// of its size in device pixels, which Qt copies without scaling. Mouse input arrives in control coordinates,
-// and while a button is held the moves and the release keep coming here even when the pointer has left the
-// control. A finger on the control is its mouse: touching, dragging and lifting are a left-button press,
-// moves and release. Keys come only while the control has keyboard focus, which it takes if its focus policy
-// lets it.
+// that surface to the screen. Mouse input arrives in control coordinates, and while a button is
+// held the moves and the release keep coming here even when the pointer has left the control. A
+// finger on the control is its mouse: touching, dragging and lifting are a left-button press, moves
+// and release. Keys come only while the control has keyboard focus, which it takes if its focus
+// policy lets it. A control that composes at the window's device pixels has a surface of its size
+// in device pixels, which Qt copies without scaling.
 class TGraphicControl : public QWidget {
     Q_OBJECT
 
