@@ -4,6 +4,8 @@
 
 #include "platform/pixels/Canvas.h"
 
+namespace ClassLib {
+
 void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
     if (bitmap.Width() != look.width) bitmap.SetWidth(look.width);
     if (bitmap.Height() != look.height) bitmap.SetHeight(look.height);
@@ -70,3 +72,5 @@ void TWheelFace::PaintFocus(TCanvas& canvas, const Look& look) {
         canvas.FillRect(Rect(right - step - line, top, right - step, bottom - step));
     }
 }
+
+}  // namespace ClassLib

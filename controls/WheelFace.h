@@ -7,6 +7,8 @@
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 // The wheel's face as pixels: the frame, the ribs at the current offset and, with focus, the focus
 // ring. Every length is in the pixels of the bitmap it is composed in, so a face at a window's
 // device pixels is the same drawing given lengths scaled to them.
@@ -39,3 +41,5 @@ class TWheelFace {
     TWheelFrame frame_;
     TWheelArcs arcs_;
 };
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/DeviceLength.h"
 
+using namespace ClassLib;
+
 // The face is composed at the surface's pixels, the window's device pixels under Qt's scaling: the
 // size, bevel, ribs, spacing and the ribs' offset are each scaled to them and rounded, so no rib
 // falls between two device pixels.

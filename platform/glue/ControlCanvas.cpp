@@ -2,6 +2,10 @@
 
 #include "platform/glue/GraphicControl.h"
 
+namespace ClassLib {
+
 void TControlCanvas::Changed() {
     control_->ShowSurface();
 }
+
+}  // namespace ClassLib

@@ -10,6 +10,8 @@
 #include "platform/glue/ShiftStateOf.h"
 #include "platform/pixels/DeviceLength.h"
 
+namespace ClassLib {
+
 namespace {
 
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
@@ -193,3 +195,5 @@ void TGraphicControl::enterEvent(QEnterEvent*) {
 void TGraphicControl::leaveEvent(QEvent*) {
     RunReportingErrors([this] { CMMouseLeave(); });
 }
+
+}  // namespace ClassLib

@@ -11,6 +11,8 @@
 #include "platform/glue/MouseTypes.h"
 #include "platform/pixels/Bitmap.h"
 
+namespace ClassLib {
+
 class TCanvas;
 class TControlCanvas;
 
@@ -109,3 +111,5 @@ class TGraphicControl : public QWidget {
     // The finger that stands for the mouse, while it touches.
     std::optional<int> touchPoint_;
 };
+
+}  // namespace ClassLib

@@ -4,6 +4,8 @@
 
 #include "platform/pixels/Canvas.h"
 
+namespace ClassLib {
+
 TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(int width, int height) {
@@ -49,3 +51,5 @@ TCanvas& TBitmap::Canvas() {
     if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
     return *canvas_;
 }
+
+}  // namespace ClassLib

@@ -6,6 +6,8 @@
 
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 class TCanvas;
 
 enum TPixelFormat { pf32bit };
@@ -53,3 +55,5 @@ class TBitmap {
     std::vector<std::uint32_t> pixels_;
     std::unique_ptr<TCanvas> canvas_;
 };
+
+}  // namespace ClassLib

@@ -10,6 +10,8 @@
 #include "platform/pixels/PixelRuns.h"
 #include "platform/pixels/WideInt.h"
 
+namespace ClassLib {
+
 namespace {
 
 // Fills the inclusive box [x0, x1] × [y0, y1], clipped to the bitmap.
@@ -191,3 +193,5 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     }
     Changed();
 }
+
+}  // namespace ClassLib
