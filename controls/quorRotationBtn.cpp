@@ -7,6 +7,7 @@
 using namespace ClassLib;
 
 TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
+    ComposeAtDevicePixels();
     SetWidth(30);
     SetHeight(120);
     FPixelMax = PixelRange();

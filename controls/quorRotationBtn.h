@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/WheelArcs.h"
-#include "controls/WheelFrame.h"
+#include "controls/WheelFace.h"
 #include "controls/WheelInput.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Bitmap.h"
@@ -108,9 +107,6 @@ class TQuorRotationBtn : public ClassLib::TGraphicControl {
     void StorePosition(quint8 value);
     void FitSizePolicy();
 
-    void PaintRibs(ClassLib::TCanvas& canvas);
-    void PaintFocus(ClassLib::TCanvas& canvas);
-
     Torientation Forientation = orVertical;
     ClassLib::TColor Fbordercolor1 = ClassLib::clDarkGrey;
     ClassLib::TColor Fbordercolor2 = ClassLib::clGray;
@@ -124,8 +120,7 @@ class TQuorRotationBtn : public ClassLib::TGraphicControl {
     quint8 Fpixelratio = 10;
 
     std::unique_ptr<ClassLib::TBitmap> FBitmap;
-    ClassLib::TWheelFrame FFrame;
-    ClassLib::TWheelArcs FArcs;
+    ClassLib::TWheelFace FFace;
     ClassLib::TScrollSteps FScroll;
     bool FDragging = false;
     std::int32_t FLastX = 0;

@@ -8,6 +8,7 @@
 #include "platform/glue/ControlCanvas.h"
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/ShiftStateOf.h"
+#include "platform/pixels/DeviceLength.h"
 
 namespace ClassLib {
 
@@ -64,8 +65,23 @@ TBitmap& TGraphicControl::Surface() {
     return surface_;
 }
 
-void TGraphicControl::FitSurface() {
-    surface_.SetSize(width(), height());
+double TGraphicControl::SurfaceRatio() const {
+    return devicePixels_ ? devicePixelRatioF() : 1.0;
+}
+
+void TGraphicControl::ComposeAtDevicePixels() {
+    devicePixels_ = true;
+    surfaceAhead_ = false;
+    update();
+}
+
+bool TGraphicControl::FitSurface() {
+    const double ratio = SurfaceRatio();
+    const int deviceWidth = DeviceLength(width(), ratio);
+    const int deviceHeight = DeviceLength(height(), ratio);
+    if (surface_.Width() == deviceWidth && surface_.Height() == deviceHeight) return false;
+    surface_.SetSize(deviceWidth, deviceHeight);
+    return true;
 }
 
 // One repaint is asked however many operations a drawing takes; during a paint the surface is
@@ -94,6 +110,15 @@ bool TGraphicControl::event(QEvent* event) {
         case QEvent::PaletteChange:
         case QEvent::ApplicationPaletteChange:
             surfaceAhead_ = false;
+            break;
+        // The window went to another screen or its screen's scale changed: a surface at device
+        // pixels is composed again at the new ratio.
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            surfaceAhead_ = false;
+            update();
             break;
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
@@ -126,7 +151,7 @@ bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TGraphicControl::paintEvent(QPaintEvent*) {
-    FitSurface();
+    if (FitSurface()) surfaceAhead_ = false;
     if (!surfaceAhead_) {
         painting_ = true;
         RunReportingErrors([this] { Paint(); });
@@ -134,8 +159,10 @@ void TGraphicControl::paintEvent(QPaintEvent*) {
     }
     surfaceAhead_ = false;
     if (surface_.Width() == 0 || surface_.Height() == 0) return;
-    const QImage image(reinterpret_cast<const uchar*>(surface_.ScanLine(0)), surface_.Width(),
-                       surface_.Height(), surface_.Width() * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(surface_.ScanLine(0)), surface_.Width(), surface_.Height(),
+                 surface_.Width() * 4, QImage::Format_RGB32);
+    // At the surface's own ratio Qt copies it pixel for pixel, at any device-pixel ratio.
+    image.setDevicePixelRatio(SurfaceRatio());
     QPainter(this).drawImage(0, 0, image);
 }
 

@@ -22,7 +22,8 @@ class TControlCanvas;
 // held the moves and the release keep coming here even when the pointer has left the control. A
 // finger on the control is its mouse: touching, dragging and lifting are a left-button press, moves
 // and release. Keys come only while the control has keyboard focus, which it takes if its focus
-// policy lets it.
+// policy lets it. A control that composes at the window's device pixels has a surface of its size
+// in device pixels, which Qt copies without scaling.
 class TGraphicControl : public QWidget {
     Q_OBJECT
 
@@ -39,6 +40,10 @@ class TGraphicControl : public QWidget {
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     TCanvas& Canvas();
+
+    // Device pixels per control pixel on the surface: the window's device-pixel ratio for a control
+    // that composes at device pixels, 1 for any other.
+    double SurfaceRatio() const;
 
     bool Focused() const { return hasFocus(); }
 
@@ -62,11 +67,15 @@ class TGraphicControl : public QWidget {
     // Keyboard focus came or went; Focused() already tells the new state.
     virtual void FocusChanged() {}
 
-    // The pixels the screen shows, at the control's size. Drawing on it straight, not through
-    // Canvas(), shows nothing until ShowSurface() or the next paint.
+    // The pixels the screen shows, at the control's size (each side times SurfaceRatio(), rounded as
+    // DeviceLength rounds). Drawing on it straight, not through Canvas(), shows nothing until
+    // ShowSurface() or the next paint.
     TBitmap& Surface();
     const TBitmap& Surface() const { return surface_; }
     void ShowSurface();
+    // Makes the surface, and so Canvas() and Paint, work at the window's device pixels; mouse input
+    // stays in control pixels.
+    void ComposeAtDevicePixels();
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,7 +93,8 @@ class TGraphicControl : public QWidget {
   private:
     friend class TControlCanvas;
 
-    void FitSurface();
+    // Returns whether the surface changed size, which leaves it with no drawing to show.
+    bool FitSurface();
     void WatchWindow();
     // Turns the touch of one finger into the mouse's press, moves and release.
     void TouchEvent(QTouchEvent* event);
@@ -93,6 +103,7 @@ class TGraphicControl : public QWidget {
     std::unique_ptr<TControlCanvas> canvas_;
     TComponentState componentState_;
     bool painting_ = false;
+    bool devicePixels_ = false;
     // The surface holds a drawing the screen has yet to show, and the next paint need only copy it.
     bool surfaceAhead_ = false;
     // The window the control is shown in, whose exposes it hears.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "controls/WheelArcs.h"
+#include "controls/WheelFrame.h"
+#include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Color.h"
+
+namespace ClassLib {
+
+// The wheel's face as pixels: the frame, the ribs at the current offset and, with focus, the focus
+// ring. Every length is in the pixels of the bitmap it is composed in, so a face at a window's
+// device pixels is the same drawing given lengths scaled to them.
+class TWheelFace {
+  public:
+    struct Look {
+        int width = 0;
+        int height = 0;
+        bool vertical = true;
+        TColor background = 0;
+        TColor light = 0;
+        TColor shade = 0;
+        TColor notch = 0;
+        int borderwidth = 0;
+        int notchwidth = 0;
+        int notchSpacing = 0;
+        // The surface units the ribs have turned by, counted along the arcs.
+        std::int32_t offset = 0;
+        // The width of each of the focus ring's two lines; 0 draws no ring.
+        int focusLine = 0;
+    };
+
+    // Composes the face in the bitmap, which takes the look's size.
+    void Compose(TBitmap& bitmap, const Look& look);
+
+  private:
+    void PaintRibs(TCanvas& canvas, const Look& look);
+    void PaintFocus(TCanvas& canvas, const Look& look);
+
+    TWheelFrame frame_;
+    TWheelArcs arcs_;
+};
+
+}  // namespace ClassLib

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cmath>
+
+namespace ClassLib {
+
+// A length in device pixels at the given device-pixel ratio: the length times the ratio, rounded to
+// the nearest whole pixel with halves away from zero. Qt rounds a widget's size this way when it
+// sizes the window's backing store and a grab, so a surface of this size covers the widget's device
+// pixels exactly; every other length drawn at device pixels (bevel, rib, spacing, the ribs' offset)
+// is rounded by the same rule, so that a face at an integer ratio is the face at that multiple.
+inline int DeviceLength(int logical, double ratio) {
+    return static_cast<int>(std::lround(static_cast<double>(logical) * ratio));
+}
+
+}  // namespace ClassLib
