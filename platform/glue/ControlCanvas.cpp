@@ -2,6 +2,6 @@
 
 #include "platform/glue/GraphicControl.h"
 
-void TControlCanvas::Changed() {
-    control_->ShowSurface();
+void TControlCanvas::Changed(const TRect& area) {
+    control_->ShowSurface(area);
 }

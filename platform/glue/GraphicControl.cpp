@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <optional>
+#include <utility>
 
 #include "platform/glue/ControlCanvas.h"
 #include "platform/glue/ErrorReport.h"
@@ -66,12 +67,20 @@ void TGraphicControl::FitSurface() {
     surface_.SetSize(width(), height());
 }
 
-// One repaint is asked however many operations a drawing takes; during a paint the surface is
-// copied once Paint has finished. A control that is not shown ignores the request.
 void TGraphicControl::ShowSurface() {
-    if (painting_ || surfaceAhead_) return;
+    ShowSurface(Rect(0, 0, width(), height()));
+}
+
+// Until the next paint, each request widens the one rectangle asked for, and only what lies outside
+// it costs a new request to Qt. During a paint the surface is copied once Paint has finished. A
+// control that is not shown ignores the request.
+void TGraphicControl::ShowSurface(const TRect& area) {
+    if (painting_) return;
+    const QRect changed = QRect(area.Left, area.Top, area.Width(), area.Height()) & rect();
+    if (changed.isEmpty() || (surfaceAhead_ && toShow_.contains(changed))) return;
+    toShow_ = surfaceAhead_ ? toShow_ | changed : changed;
     surfaceAhead_ = true;
-    update();
+    update(toShow_);
 }
 
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
@@ -132,7 +141,8 @@ void TGraphicControl::paintEvent(QPaintEvent*) {
     }
     surfaceAhead_ = false;
     if (surface_.Width() == 0 || surface_.Height() == 0) return;
-    const QImage image(reinterpret_cast<const uchar*>(surface_.ScanLine(0)), surface_.Width(),
+    // Read through the const bitmap, so that showing the pixels does not count as changing them.
+    const QImage image(reinterpret_cast<const uchar*>(std::as_const(surface_).ScanLine(0)), surface_.Width(),
                        surface_.Height(), surface_.Width() * 4, QImage::Format_RGB32);
     QPainter(this).drawImage(0, 0, image);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/glue/KeyTypes.h"
 #include "platform/glue/MouseTypes.h"
 #include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Rect.h"
 
 class TCanvas;
 class TControlCanvas;
@@ -65,6 +67,8 @@ class TGraphicControl : public QWidget {
     TBitmap& Surface();
     const TBitmap& Surface() const { return surface_; }
     void ShowSurface();
+    // Shows only the part of the surface inside the area.
+    void ShowSurface(const TRect& area);
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +97,8 @@ class TGraphicControl : public QWidget {
     bool painting_ = false;
     // The surface holds a drawing the screen has yet to show, and the next paint need only copy it.
     bool surfaceAhead_ = false;
+    // While the surface is ahead, the part of it the screen has been asked to show.
+    QRect toShow_;
     // The window the control is shown in, whose exposes it hears.
     QPointer<QWindow> watchedWindow_;
     // The finger that stands for the mouse, while it touches.

@@ -35,7 +35,7 @@ class TRunRecorder : public TCanvas {
     TRunRecorder(TBitmap& target, TBitmap& runs) : TCanvas(target), runs_(runs) {}
 
   protected:
-    void Changed() override {
+    void Changed(const TRect&) override {
         if (Brush.Style == bsClear) return;
         const int y = PenPos().Y;
         const std::uint32_t* from = Target().ScanLine(y);
