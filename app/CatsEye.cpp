@@ -173,11 +173,20 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
     const TEyeRows after(r, p);
     const std::int64_t w = last.width;
     const std::int64_t h = last.height;
-    auto paint = [&](std::int64_t from, std::int64_t to, int y, TColor colour) {
-        if (from >= to) return;
-        canvas.Pen.Color = colour;
-        canvas.MoveTo(static_cast<int>(from), y);
-        canvas.LineTo(static_cast<int>(to), y);
+    // Paints the columns [from, to) of row y in the colour, but those on the outline black.
+    auto repaint = [&](int y, std::int64_t from, std::int64_t to, TColor colour) {
+        auto paint = [&](std::int64_t first, std::int64_t end, TColor c) {
+            if (first >= end) return;
+            canvas.Pen.Color = c;
+            canvas.MoveTo(static_cast<int>(first), y);
+            canvas.LineTo(static_cast<int>(end), y);
+        };
+        const std::int64_t row = y;
+        const TRingRow ring = last.ring[static_cast<std::size_t>(std::min(row, h - 1 - row))];
+        paint(from, to, colour);
+        paint(std::max<std::int64_t>(from, ring.outer), std::min<std::int64_t>(to, ring.inner + 1), clBlack);
+        paint(std::max<std::int64_t>(from, w - 1 - ring.inner), std::min<std::int64_t>(to, w - ring.outer),
+              clBlack);
     };
     // Above and below these rows both eyes paint each row in one run of the same colour.
     const std::int64_t top = std::max<std::int64_t>(std::min(before.FirstEdge(), after.FirstEdge()) + 1, 0);
@@ -188,19 +197,22 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
         const TRowPaint was = before.Row(y);
         const TRowPaint now = after.Row(y);
         if (was == now) continue;
+        if (was.outer == now.outer) {
+            // The same colours either side of the edges: only the columns between the old and the
+            // new edge change, on both sides of the centre. A small step in p is mostly such rows.
+            const std::int64_t narrow = std::min(was.wedge, now.wedge);
+            const std::int64_t wide = std::max(was.wedge, now.wedge);
+            const TColor colour = now.wedge > was.wedge ? now.inner : now.outer;
+            repaint(y, r - wide, r - narrow, colour);
+            repaint(y, r + narrow, r + wide, colour);
+            continue;
+        }
         // Between these columns each eye's colour is the same throughout.
         std::array<std::int64_t, 6> cuts{-now.half, -was.wedge, was.wedge, -now.wedge, now.wedge, now.half};
         std::sort(cuts.begin(), cuts.end());
-        const TRingRow ring = last.ring[static_cast<std::size_t>(std::min(row, h - 1 - row))];
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            const std::int64_t from = r + cuts[i];
-            const std::int64_t to = r + cuts[i + 1];
-            if (from >= to || was.At(cuts[i]) == now.At(cuts[i])) continue;
-            paint(from, to, y, now.At(cuts[i]));
-            paint(std::max<std::int64_t>(from, ring.outer), std::min<std::int64_t>(to, ring.inner + 1), y,
-                  clBlack);
-            paint(std::max<std::int64_t>(from, w - 1 - ring.inner),
-                  std::min<std::int64_t>(to, w - ring.outer), y, clBlack);
+            if (cuts[i] < cuts[i + 1] && was.At(cuts[i]) != now.At(cuts[i]))
+                repaint(y, r + cuts[i], r + cuts[i + 1], now.At(cuts[i]));
         }
     }
     canvas.Brush.Style = bsClear;
