@@ -11,6 +11,8 @@
 #include "platform/pixels/EllipseRing.h"
 #include "platform/pixels/Rounding.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // Where the red sector's edges lie for percentage p. The angle and the slope are kept in single

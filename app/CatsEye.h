@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+namespace ClassLib {
 class TCanvas;
+}
 
 // Paints the cat's eye for percentage p over whatever the canvas holds: a disc of radius
 // imageWidth / 2 centred on (r, r), red in a sector of p % of the circle centred on straight down and
 // white elsewhere, then a black outline inscribed in the image. Rows are painted bottom first as
 // horizontal runs that never leave their chord of the disc; pixels that no run and not the outline
 // reach keep their content. Any image size is drawn; rows that miss the disc get nothing.
-void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);
+void DrawCatsEyeOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);

@@ -4,6 +4,8 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/pixels/Canvas.h"
 
+using namespace ClassLib;
+
 TForm1* Form1 = nullptr;
 
 // Each constructor applies the layout's tab order once more, which Qt cannot apply by itself when

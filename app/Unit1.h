@@ -7,7 +7,7 @@
 
 // The demonstrator's one window: turning the wheel redraws the eye and the read-out; reset puts
 // everything back to 0.
-class TForm1 : public TForm, public Ui::Form1 {
+class TForm1 : public ClassLib::TForm, public Ui::Form1 {
     Q_OBJECT
 
   public:

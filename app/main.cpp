@@ -3,6 +3,8 @@
 #include "app/Unit1.h"
 #include "platform/glue/Application.h"
 
+using namespace ClassLib;
+
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     NameProgram(application);

@@ -6,6 +6,8 @@
 
 #include "platform/pixels/Rounding.h"
 
+namespace ClassLib {
+
 std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
     double theta = 1.5707963267948966;
     if (j != c) {
@@ -37,3 +39,5 @@ const std::vector<std::int64_t>& TWheelArcs::For(std::int32_t length) {
     }
     return arcs_;
 }
+
+}  // namespace ClassLib

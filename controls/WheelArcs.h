@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace ClassLib {
+
 // The distance along the wheel's surface, from its first edge, of each row (or column) of a wheel
 // whose axis is `length` pixels long: c = length / 2 is the radius, and row j sits at angle θ with
 // cos θ = (c − j) / c, so its arc is c × θ. A wheel may be as long as a bitmap is wide, so the arc
@@ -77,3 +79,5 @@ class TWheelArcs {
     std::vector<std::int32_t> firstLineAtArc_;
     std::vector<std::int64_t> arcs_;
 };
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 
 #include "platform/pixels/Canvas.h"
 
+namespace ClassLib {
+
 const TBitmap& TWheelFrame::For(const Look& look) {
     // System colours are compared as drawn, so a changed desktop palette composes afresh.
     Look drawn = look;
@@ -34,3 +36,5 @@ void TWheelFrame::Compose(const Look& look) {
         canvas.LineTo(w - 1 - i, i);
     }
 }
+
+}  // namespace ClassLib

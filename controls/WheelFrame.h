@@ -3,6 +3,8 @@
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 // The part of the wheel's face that does not turn: the background and the bevel rings. It is
 // composed again only when its size or look changes; each paint starts from a copy of it.
 class TWheelFrame {
@@ -26,3 +28,5 @@ class TWheelFrame {
     Look look_;
     TBitmap bitmap_;
 };
+
+}  // namespace ClassLib

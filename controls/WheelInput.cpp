@@ -4,6 +4,8 @@
 
 #include "platform/glue/KeyTypes.h"
 
+namespace ClassLib {
+
 std::optional<int> KeyTarget(std::uint16_t key, int position, int maximum) {
     const int page = std::max(1, maximum / 10);
     switch (key) {
@@ -35,3 +37,5 @@ int TScrollSteps::Add(int angle, int linesPerNotch) {
     constexpr std::int64_t kLongest = 1 << 16;
     return static_cast<int>(std::clamp(whole, -kLongest, kLongest));
 }
+
+}  // namespace ClassLib

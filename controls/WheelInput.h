@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace ClassLib {
+
 // The position a key asks the wheel for, 0 to `maximum` not yet enforced; nothing for a key the
 // wheel does not take. Up and Right go one position up, Down and Left one down, whatever the
 // wheel's orientation; Page Up and Page Down a tenth of the range (at least one); Home and End to
@@ -23,3 +25,5 @@ class TScrollSteps {
     // Angle × lines: one position is 120 of these.
     std::int64_t units_ = 0;
 };
+
+}  // namespace ClassLib

@@ -4,6 +4,8 @@
 
 #include "controls/quorRotationBtnAccessible.h"
 
+using namespace ClassLib;
+
 TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
     SetWidth(30);
     SetHeight(120);

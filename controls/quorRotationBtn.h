@@ -15,18 +15,18 @@
 // A ribbed wheel seen from the side, turned by dragging along its axis. Mouse travel becomes a
 // pixel offset; every `pixelratio` pixels of it make one whole `position`, 0 to `maximum`. Keys,
 // scrolling, touch and assistive technology turn it too, each through the same rule as a drag.
-class TQuorRotationBtn : public TGraphicControl {
+class TQuorRotationBtn : public ClassLib::TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(Torientation orientation READ orientation WRITE setOrientation)
     Q_PROPERTY(bool visible READ isVisible WRITE setVisible)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(TColor bordercolor1 READ bordercolor1 WRITE setBordercolor1)
-    Q_PROPERTY(TColor bordercolor2 READ bordercolor2 WRITE setBordercolor2)
-    Q_PROPERTY(TColor BGcolor READ BGcolor WRITE setBGcolor)
+    Q_PROPERTY(ClassLib::TColor bordercolor1 READ bordercolor1 WRITE setBordercolor1)
+    Q_PROPERTY(ClassLib::TColor bordercolor2 READ bordercolor2 WRITE setBordercolor2)
+    Q_PROPERTY(ClassLib::TColor BGcolor READ BGcolor WRITE setBGcolor)
     Q_PROPERTY(quint8 borderwidth READ borderwidth WRITE setBorderwidth)
     Q_PROPERTY(quint8 notchwidth READ notchwidth WRITE setNotchwidth)
     Q_PROPERTY(quint8 notchSpacing READ notchSpacing WRITE setNotchSpacing)
-    Q_PROPERTY(TColor notchColor READ notchColor WRITE setNotchColor)
+    Q_PROPERTY(ClassLib::TColor notchColor READ notchColor WRITE setNotchColor)
     Q_PROPERTY(quint8 position READ position WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(quint8 maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(quint8 pixelratio READ pixelratio WRITE setPixelratio)
@@ -41,25 +41,25 @@ class TQuorRotationBtn : public TGraphicControl {
     ~TQuorRotationBtn() override;
 
     Torientation orientation() const { return Forientation; }
-    TColor bordercolor1() const { return Fbordercolor1; }
-    TColor bordercolor2() const { return Fbordercolor2; }
-    TColor BGcolor() const { return FBGcolor; }
+    ClassLib::TColor bordercolor1() const { return Fbordercolor1; }
+    ClassLib::TColor bordercolor2() const { return Fbordercolor2; }
+    ClassLib::TColor BGcolor() const { return FBGcolor; }
     quint8 borderwidth() const { return Fborderwidth; }
     quint8 notchwidth() const { return Fnotchwidth; }
     quint8 notchSpacing() const { return FnotchSpacing; }
-    TColor notchColor() const { return FnotchColor; }
+    ClassLib::TColor notchColor() const { return FnotchColor; }
     quint8 position() const { return Fposition; }
     quint8 maximum() const { return Fmaximum; }
     quint8 pixelratio() const { return Fpixelratio; }
 
     void setOrientation(Torientation value);
-    void setBordercolor1(TColor value);
-    void setBordercolor2(TColor value);
-    void setBGcolor(TColor value);
+    void setBordercolor1(ClassLib::TColor value);
+    void setBordercolor2(ClassLib::TColor value);
+    void setBGcolor(ClassLib::TColor value);
     void setBorderwidth(quint8 value);
     void setNotchwidth(quint8 value);
     void setNotchSpacing(quint8 value);
-    void setNotchColor(TColor value);
+    void setNotchColor(ClassLib::TColor value);
     void setPosition(quint8 value);
     void setMaximum(quint8 value);
     void setPixelratio(quint8 value);
@@ -80,13 +80,13 @@ class TQuorRotationBtn : public TGraphicControl {
 
   protected:
     void Paint() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseDown(ClassLib::TMouseButton Button, ClassLib::TShiftState Shift, int X, int Y) override;
+    void MouseMove(ClassLib::TShiftState Shift, int X, int Y) override;
+    void MouseUp(ClassLib::TMouseButton Button, ClassLib::TShiftState Shift, int X, int Y) override;
     void CMMouseEnter() override;
     void CMMouseLeave() override;
-    void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
-    bool DoMouseWheel(TShiftState Shift, const TScrollDelta& Delta) override;
+    void KeyDown(std::uint16_t& Key, ClassLib::TShiftState Shift) override;
+    bool DoMouseWheel(ClassLib::TShiftState Shift, const ClassLib::TScrollDelta& Delta) override;
     void FocusChanged() override;
 
   private:
@@ -107,25 +107,25 @@ class TQuorRotationBtn : public TGraphicControl {
     void StorePosition(quint8 value);
     void FitSizePolicy();
 
-    void PaintRibs(TCanvas& canvas);
-    void PaintFocus(TCanvas& canvas);
+    void PaintRibs(ClassLib::TCanvas& canvas);
+    void PaintFocus(ClassLib::TCanvas& canvas);
 
     Torientation Forientation = orVertical;
-    TColor Fbordercolor1 = clDarkGrey;
-    TColor Fbordercolor2 = clGray;
-    TColor FBGcolor = clSilver;
+    ClassLib::TColor Fbordercolor1 = ClassLib::clDarkGrey;
+    ClassLib::TColor Fbordercolor2 = ClassLib::clGray;
+    ClassLib::TColor FBGcolor = ClassLib::clSilver;
     quint8 Fborderwidth = 2;
     quint8 Fnotchwidth = 5;
     quint8 FnotchSpacing = 5;
-    TColor FnotchColor = clBlack;
+    ClassLib::TColor FnotchColor = ClassLib::clBlack;
     quint8 Fposition = 0;
     quint8 Fmaximum = 10;
     quint8 Fpixelratio = 10;
 
-    std::unique_ptr<TBitmap> FBitmap;
-    TWheelFrame FFrame;
-    TWheelArcs FArcs;
-    TScrollSteps FScroll;
+    std::unique_ptr<ClassLib::TBitmap> FBitmap;
+    ClassLib::TWheelFrame FFrame;
+    ClassLib::TWheelArcs FArcs;
+    ClassLib::TScrollSteps FScroll;
     bool FDragging = false;
     std::int32_t FLastX = 0;
     std::int32_t FLastY = 0;

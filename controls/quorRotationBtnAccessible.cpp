@@ -8,6 +8,8 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/pixels/Rounding.h"
 
+using namespace ClassLib;
+
 namespace {
 
 QAccessibleInterface* WheelInterface(const QString&, QObject* object) {

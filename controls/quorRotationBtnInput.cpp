@@ -3,6 +3,8 @@
 
 #include "controls/quorRotationBtn.h"
 
+using namespace ClassLib;
+
 void TQuorRotationBtn::TurnToPosition(int target) {
     if (FDragging) return;
     const int held = std::clamp(target, 0, static_cast<int>(Fmaximum));

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+using namespace ClassLib;
+
 void TQuorRotationBtn::PaintButton() {
     if (!FBitmap) {
         FBitmap = std::make_unique<TBitmap>();

@@ -13,6 +13,8 @@
 #include "platform/glue/Application.h"
 #include "tests/support/SendMouse.h"
 
+using namespace ClassLib;
+
 namespace {
 
 double PerStep(int count, const benchmark::State& state) {

@@ -7,6 +7,8 @@
 #include "controls/quorRotationBtn.h"
 #include "platform/pixels/Canvas.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // The window's wheel: 30 × 100, upright, on a parent as in the program.

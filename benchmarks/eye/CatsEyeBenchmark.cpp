@@ -7,6 +7,8 @@
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
 
+using namespace ClassLib;
+
 namespace {
 
 constexpr int kSide = 145;

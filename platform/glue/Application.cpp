@@ -7,6 +7,8 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/PaletteColors.h"
 
+namespace ClassLib {
+
 namespace {
 
 std::unique_ptr<TPaletteColors> paletteColors;
@@ -67,3 +69,5 @@ void TApplication::ShowException(const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, Title(), ErrorReportText(error), QMessageBox::Ok, activeWindow());
     box.exec();
 }
+
+}  // namespace ClassLib

@@ -6,6 +6,8 @@
 
 #include "platform/glue/MouseCapture.h"
 
+namespace ClassLib {
+
 // The application object: owns the main window, runs the message loop, and is the one place where
 // an error that escaped a handler is reported. Qt must never see an exception cross its event loop.
 class TApplication : public QApplication {
@@ -43,3 +45,5 @@ QString ErrorReportText(const std::exception& error);
 
 // The one application object while it exists, else nullptr.
 extern TApplication* Application;
+
+}  // namespace ClassLib

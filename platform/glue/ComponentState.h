@@ -2,9 +2,13 @@
 
 #include "platform/glue/FlagSet.h"
 
+namespace ClassLib {
+
 enum TComponentStateFlag : std::uint8_t {
     csDesigning = 1 << 0,
 };
 
 // What a host has said about a component; a designer sets csDesigning so controls stay passive.
 using TComponentState = TFlagSet<TComponentStateFlag>;
+
+}  // namespace ClassLib

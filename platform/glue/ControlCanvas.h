@@ -2,6 +2,8 @@
 
 #include "platform/pixels/Canvas.h"
 
+namespace ClassLib {
+
 class TGraphicControl;
 
 // A control's canvas: it draws into the control's screen surface, and every finished operation (or
@@ -17,3 +19,5 @@ class TControlCanvas : public TCanvas {
   private:
     TGraphicControl* control_;
 };
+
+}  // namespace ClassLib

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <utility>
 
+namespace ClassLib {
+
 namespace {
 
 TErrorReport& InstalledReport() {
@@ -22,3 +24,5 @@ void ReportError(const std::exception& error) {
     else
         qWarning("%s", error.what());
 }
+
+}  // namespace ClassLib

@@ -4,6 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace ClassLib {
+
 // Where an exception that escapes a control's handler ends up: Qt must never see one. The
 // application installs its own report; until then the text goes to Qt's warning output.
 using TErrorReport = std::function<void(const std::exception&)>;
@@ -26,3 +28,5 @@ void RunReportingErrors(Handler&& handler) {
         ReportError(std::runtime_error("Unknown error"));
     }
 }
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace ClassLib {
+
 // A small set of flags, as the class library's set types are used: test, add and remove members.
 template <typename Flag>
 class TFlagSet {
@@ -17,3 +19,5 @@ class TFlagSet {
   private:
     std::uint8_t flags_ = 0;
 };
+
+}  // namespace ClassLib

@@ -7,6 +7,8 @@
 
 #include "platform/glue/PaletteColors.h"
 
+namespace ClassLib {
+
 TForm::TForm(QWidget* parent) : QWidget(parent) {
     SetColor(clBtnFace);
 }
@@ -109,3 +111,5 @@ void TForm::FollowFrame() {
     frameMargins_ = margins;
     setGeometry(frame_ - margins);
 }
+
+}  // namespace ClassLib

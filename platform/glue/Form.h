@@ -8,6 +8,8 @@
 #include "platform/glue/Scaling.h"
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 // A top-level window built from a stored layout. The layout gives the window's place and outer size;
 // Loaded() applies the load-time scaling, and the first show puts the window's frame there, moved
 // only as far as it must be to lie wholly on the screen's available area. The client area gets what
@@ -55,3 +57,5 @@ class TForm : public QWidget {
     QRect frame_;
     QMargins frameMargins_;
 };
+
+}  // namespace ClassLib

@@ -10,6 +10,8 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/ShiftStateOf.h"
 
+namespace ClassLib {
+
 namespace {
 
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
@@ -176,3 +178,5 @@ void TGraphicControl::enterEvent(QEnterEvent*) {
 void TGraphicControl::leaveEvent(QEvent*) {
     RunReportingErrors([this] { CMMouseLeave(); });
 }
+
+}  // namespace ClassLib

@@ -13,6 +13,8 @@
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Rect.h"
 
+namespace ClassLib {
+
 class TCanvas;
 class TControlCanvas;
 
@@ -104,3 +106,5 @@ class TGraphicControl : public QWidget {
     // The finger that stands for the mouse, while it touches.
     std::optional<int> touchPoint_;
 };
+
+}  // namespace ClassLib

@@ -9,6 +9,8 @@
 #include "platform/glue/GraphicControl.h"
 #include "platform/glue/ShiftStateOf.h"
 
+namespace ClassLib {
+
 namespace {
 
 std::optional<std::uint16_t> VirtualKeyOf(int key) {
@@ -107,3 +109,5 @@ void TGraphicControl::TouchEvent(QTouchEvent* event) {
         RunReportingErrors([&] { MouseUp(mbLeft, lifted, 0, 0); });
     }
 }
+
+}  // namespace ClassLib

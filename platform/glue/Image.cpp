@@ -6,6 +6,8 @@
 #include "platform/glue/PaletteColors.h"
 #include "platform/pixels/Canvas.h"
 
+namespace ClassLib {
+
 namespace {
 
 void Fill(TBitmap& bitmap, TColor color) {
@@ -38,3 +40,5 @@ void TImage::Paint() {
                                              : palette().color(QPalette::Window);
     Fill(Surface(), ToTColor(background));
 }
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 
 #include "platform/glue/GraphicControl.h"
 
+namespace ClassLib {
+
 // A control that shows a picture of its own. Until its canvas is first used it has no picture and
 // shows the window's background; that first use gives it a white picture of the image's size. The
 // picture is the control's surface, so whatever is drawn on it is shown by copying it once.
@@ -22,3 +24,5 @@ class TImage : public TGraphicControl {
   private:
     bool hasPicture_ = false;
 };
+
+}  // namespace ClassLib

@@ -4,6 +4,8 @@
 
 #include "platform/glue/Image.h"
 
+namespace ClassLib {
+
 namespace {
 
 QAccessibleInterface* ImageInterface(const QString&, QObject* object) {
@@ -20,3 +22,5 @@ void InstallImageAccessibility() {
     }();
     (void)installed;
 }
+
+}  // namespace ClassLib

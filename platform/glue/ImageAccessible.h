@@ -1,4 +1,8 @@
 #pragma once
 
+namespace ClassLib {
+
 // Lets assistive technology know every image as a graphic, named and described by its window.
 void InstallImageAccessibility();
+
+}  // namespace ClassLib

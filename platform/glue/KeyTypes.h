@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace ClassLib {
+
 // The keys a control can be handed, by the class library's virtual-key codes. A key the layer does
 // not name here never reaches a control's KeyDown.
 enum TVirtualKey : std::uint16_t {
@@ -29,3 +31,5 @@ struct TScrollDelta {
     // How many lines the desktop scrolls for one notch.
     int LinesPerNotch = 3;
 };
+
+}  // namespace ClassLib

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace ClassLib {
+
 void TMouseCapture::Observe(QObject* receiver, const QEvent& event) {
     const QEvent::Type type = event.type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return;
@@ -28,3 +30,5 @@ void TMouseCapture::Cancel() {
                         Qt::NoButton, QGuiApplication::keyboardModifiers());
     QCoreApplication::sendEvent(window, &release);
 }
+
+}  // namespace ClassLib

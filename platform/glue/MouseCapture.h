@@ -5,6 +5,8 @@
 
 class QEvent;
 
+namespace ClassLib {
+
 // Who holds the mouse. Besides an explicit grab, Qt gives every mouse event to the widget that took
 // a press until the last button is released, an implicit grab that QWidget::mouseGrabber() does not
 // report; so the window that took such a press is kept here, seen as the application delivers it.
@@ -22,3 +24,5 @@ class TMouseCapture {
     QPointer<QWindow> pressedWindow_;
     Qt::MouseButton pressedButton_ = Qt::NoButton;
 };
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 
 #include "platform/glue/FlagSet.h"
 
+namespace ClassLib {
+
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 enum TShiftStateFlag : std::uint8_t {
@@ -20,3 +22,5 @@ class TShiftState : public TFlagSet<TShiftStateFlag> {
 
     constexpr bool HoldsMouseButton() const { return (Flags() & (ssLeft | ssRight | ssMiddle)) != 0; }
 };
+
+}  // namespace ClassLib

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace ClassLib {
+
 TColor ToTColor(const QColor& color) {
     return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
            static_cast<TColor>(color.blue()) << 16;
@@ -24,3 +26,5 @@ TColor TPaletteColors::PlainColor(unsigned index) const {
             return clBlack;
     }
 }
+
+}  // namespace ClassLib

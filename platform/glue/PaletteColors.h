@@ -4,6 +4,8 @@
 
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 // System colours as the desktop's palette shows them now, read each time they are drawn.
 class TPaletteColors final : public TSystemColors {
   public:
@@ -13,3 +15,5 @@ class TPaletteColors final : public TSystemColors {
 TColor ToTColor(const QColor& color);
 // The colour as the screen shows it now; system colours are resolved.
 QColor ToQColor(TColor color);
+
+}  // namespace ClassLib

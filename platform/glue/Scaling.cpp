@@ -2,6 +2,8 @@
 
 #include "platform/pixels/Rounding.h"
 
+namespace ClassLib {
+
 namespace {
 
 constexpr int designDpi = 96;
@@ -38,3 +40,5 @@ QFont TLayoutScale::Apply(const QFont& font) const {
     scaled.setPixelSize(Apply(designPixels));
     return scaled;
 }
+
+}  // namespace ClassLib

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QRect>
 
+namespace ClassLib {
+
 // Load-time scaling of a window laid out at 96 pixels per inch, where the digit "0" of the window's
 // font stood 13 pixels high. On a screen where it stands otherwise, every place, size and child's
 // font grows by that height over 13, so the layout keeps its proportions to the text.
@@ -22,3 +24,5 @@ struct TLayoutScale {
 int DigitHeightAt(int dpi);
 
 TLayoutScale LayoutScaleFor(int dpi);
+
+}  // namespace ClassLib

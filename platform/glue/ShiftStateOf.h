@@ -4,6 +4,8 @@
 
 #include "platform/glue/MouseTypes.h"
 
+namespace ClassLib {
+
 // The modifier keys and mouse buttons of a Qt input event, as the layer's shift state.
 inline TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons = Qt::NoButton) {
     std::uint8_t flags = 0;
@@ -15,3 +17,5 @@ inline TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons but
     if (buttons & Qt::MiddleButton) flags |= ssMiddle;
     return flags;
 }
+
+}  // namespace ClassLib

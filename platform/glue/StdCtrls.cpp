@@ -1,5 +1,7 @@
 #include "platform/glue/StdCtrls.h"
 
+namespace ClassLib {
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
@@ -10,3 +12,5 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] { emit OnClick(this); });
 }
+
+}  // namespace ClassLib

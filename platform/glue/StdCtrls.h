@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <functional>
 
+namespace ClassLib {
+
 // The standard controls, as Qt's own widgets with the class library's names.
 
 class TLabel : public QLabel {
@@ -31,3 +33,5 @@ class TButton : public QPushButton {
     // Raised on a click with the button as sender.
     void OnClick(QObject* sender);
 };
+
+}  // namespace ClassLib

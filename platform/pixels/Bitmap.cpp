@@ -6,6 +6,8 @@
 
 #include "platform/pixels/Canvas.h"
 
+namespace ClassLib {
+
 namespace {
 
 std::uint64_t NewIdentity() {
@@ -61,3 +63,5 @@ TCanvas& TBitmap::Canvas() {
     if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
     return *canvas_;
 }
+
+}  // namespace ClassLib

@@ -6,6 +6,8 @@
 
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 class TCanvas;
 
 enum TPixelFormat { pf32bit };
@@ -64,3 +66,5 @@ class TBitmap {
     std::uint64_t version_ = 0;
     std::unique_ptr<TCanvas> canvas_;
 };
+
+}  // namespace ClassLib

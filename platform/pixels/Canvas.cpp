@@ -10,6 +10,8 @@
 #include "platform/pixels/PixelRuns.h"
 #include "platform/pixels/WideInt.h"
 
+namespace ClassLib {
+
 namespace {
 
 // Fills the inclusive box [x0, x1] × [y0, y1], clipped to the bitmap.
@@ -234,3 +236,5 @@ void TCanvas::EndBatch() {
     batched_ = TRect{};
     Changed(area);
 }
+
+}  // namespace ClassLib

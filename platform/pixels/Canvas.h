@@ -10,6 +10,8 @@
 #include "platform/pixels/PixelRuns.h"
 #include "platform/pixels/Rect.h"
 
+namespace ClassLib {
+
 enum TBrushStyle { bsSolid, bsClear };
 
 struct TPen {
@@ -121,3 +123,5 @@ inline void TCanvas::LineTo(int x, int y) {
     }
     Report(area);
 }
+
+}  // namespace ClassLib

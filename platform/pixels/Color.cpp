@@ -1,5 +1,7 @@
 #include "platform/pixels/Color.h"
 
+namespace ClassLib {
+
 namespace {
 
 class TClassicSystemColors final : public TSystemColors {
@@ -27,3 +29,5 @@ TColor ColorToRGB(TColor color) {
     if (IsSystemColor(color)) return currentColors->PlainColor(color & 0x00FFFFFFu) & 0x00FFFFFFu;
     return color & 0x00FFFFFFu;
 }
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace ClassLib {
+
 // A colour as the class library encodes it: 0x00BBGGRR for a plain colour, or 0xFF000000 plus a
 // system colour index, which stands for whatever the system shows for that index when drawn.
 using TColor = std::uint32_t;
@@ -44,3 +46,5 @@ constexpr std::uint8_t GetGValue(TColor color) {
 constexpr std::uint8_t GetBValue(TColor color) {
     return static_cast<std::uint8_t>(color >> 16);
 }
+
+}  // namespace ClassLib

@@ -6,6 +6,8 @@
 
 #include "platform/pixels/WideInt.h"
 
+namespace ClassLib {
+
 namespace {
 
 // A box's sides reach 2³² − 1, and the chord test multiplies four such lengths together.
@@ -76,3 +78,5 @@ std::vector<TRingRow> TEllipseRing::Rows() const {
     }
     return rows;
 }
+
+}  // namespace ClassLib

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace ClassLib {
+
 // One row of an ellipse's ring, from the left side of the ellipse's box. The row's right half
 // mirrors its left: the ring also covers columns w − 1 − inner to w − 1 − outer, and the pixels
 // between the two pieces lie inside the ellipse.
@@ -33,3 +35,5 @@ class TEllipseRing {
     double scale_;
     bool direct_;
 };
+
+}  // namespace ClassLib

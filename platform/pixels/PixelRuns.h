@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace ClassLib {
+
 // Writes pixel over [first, last), four pixels to a store. Long runs go 32 pixels to a loop step,
 // so that a row of a drawing ends its loop after few steps; a run's ragged end is covered by stores
 // that overlap what is already written.
@@ -43,3 +45,5 @@ inline void FillFewPixels(std::uint32_t* first, std::ptrdiff_t count, std::uint3
     first[count >> 1] = pixel;
     first[count - 1] = pixel;
 }
+
+}  // namespace ClassLib

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace ClassLib {
+
 // A rectangle whose right and bottom edges lie just outside it, as every canvas operation reads it.
 struct TRect {
     int Left = 0;
@@ -19,3 +21,5 @@ struct TPoint {
     int X = 0;
     int Y = 0;
 };
+
+}  // namespace ClassLib

@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace ClassLib {
+
 // The drawing arithmetic forms its intermediate values at extended precision and rounds to whole
 // pixels only at the end, so it needs a long double with at least the x87 type's 64 significand
 // bits. A wider one (113 bits on arm64 Linux) only comes nearer the exact values; the tests compare
@@ -37,3 +39,5 @@ inline long long RoundProductHalfEven(long long whole, float factor) {
     }
     return RoundHalfEven(whole * static_cast<long double>(factor));
 }
+
+}  // namespace ClassLib

@@ -8,6 +8,8 @@
 #include "tests/support/ScreenProbe.h"
 #include "tests/support/WindowMouse.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // Fails the next lookup of a system colour, as checked arithmetic fails inside a handler, and

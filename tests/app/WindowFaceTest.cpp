@@ -3,6 +3,8 @@
 #include "platform/glue/PaletteColors.h"
 #include "tests/app/WindowHarness.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // The desktop's palette changed for one test and put back after it, whatever the test's outcome.

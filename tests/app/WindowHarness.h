@@ -33,14 +33,15 @@ class WindowTest : public ::testing::Test {
     }
 
     // The eye for p as drawn on a bitmap that starts in `background`.
-    static std::unique_ptr<TBitmap> ExpectedEye(int size, std::uint8_t p, TColor background = clWhite) {
-        auto bitmap = std::make_unique<TBitmap>(size, size);
+    static std::unique_ptr<ClassLib::TBitmap> ExpectedEye(int size, std::uint8_t p,
+                                                          ClassLib::TColor background = ClassLib::clWhite) {
+        auto bitmap = std::make_unique<ClassLib::TBitmap>(size, size);
         bitmap->Canvas().Brush.Color = background;
-        bitmap->Canvas().FillRect(Rect(0, 0, size, size));
+        bitmap->Canvas().FillRect(ClassLib::Rect(0, 0, size, size));
         DrawCatsEyeOn(bitmap->Canvas(), size, size, p);
         return bitmap;
     }
-    static bool SamePixels(const TBitmap& a, const TBitmap& b) {
+    static bool SamePixels(const ClassLib::TBitmap& a, const ClassLib::TBitmap& b) {
         if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
         for (int y = 0; y < a.Height(); ++y)
             for (int x = 0; x < a.Width(); ++x)

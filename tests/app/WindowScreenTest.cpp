@@ -10,6 +10,8 @@
 #include "tests/app/WindowHarness.h"
 #include "tests/support/ScreenProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // Keeps the region of every paint a widget receives.

@@ -3,6 +3,8 @@
 #include "tests/app/WindowHarness.h"
 #include "tests/eye/EyeProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 TEST_F(WindowTest, StartsWithTheWheelAtZeroNoPictureAndAnEmptyReadOut) {

@@ -17,6 +17,8 @@
 #include "tests/support/ScreenProbe.h"
 #include "tests/support/SendMouse.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // Records what the base delivers, and paints a one-colour face.

@@ -4,6 +4,8 @@
 
 #include "tests/controls/WheelHarness.h"
 
+using namespace ClassLib;
+
 namespace {
 
 std::vector<int> Positions(const QSignalSpy& spy) {

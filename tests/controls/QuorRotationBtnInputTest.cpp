@@ -11,6 +11,8 @@
 #include "tests/controls/WheelHarness.h"
 #include "tests/support/ScreenProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 std::vector<int> Positions(const QSignalSpy& spy) {

@@ -9,6 +9,8 @@
 #include "tests/controls/WheelHarness.h"
 #include "tests/support/ScreenProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 constexpr TColor kLight = 0x0000C0;

@@ -4,6 +4,8 @@
 #include "tests/support/ScreenProbe.h"
 #include "ui_WheelLayout.h"
 
+using namespace ClassLib;
+
 namespace {
 
 TEST_F(WheelTest, ConstructorGivesTheDefaultsAndAFullLastStep) {

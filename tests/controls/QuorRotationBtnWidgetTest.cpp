@@ -10,6 +10,8 @@
 
 #include "tests/controls/WheelHarness.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // The notify signal a property binding listens to, found the way a binding finds it.

@@ -8,6 +8,8 @@
 
 #include "controls/WheelArcs.h"
 
+using namespace ClassLib;
+
 namespace {
 
 using Runs = std::vector<std::pair<std::int32_t, std::int32_t>>;

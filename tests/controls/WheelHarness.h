@@ -14,7 +14,7 @@
 
 // Read access to the wheel's private state, for tests only.
 struct TQuorRotationBtnInspector {
-    static const TBitmap* Bitmap(const TQuorRotationBtn& wheel) { return wheel.FBitmap.get(); }
+    static const ClassLib::TBitmap* Bitmap(const TQuorRotationBtn& wheel) { return wheel.FBitmap.get(); }
     static std::int32_t PixelPos(const TQuorRotationBtn& wheel) { return wheel.FPixelPos; }
     static std::int32_t PixelMax(const TQuorRotationBtn& wheel) { return wheel.FPixelMax; }
     static bool Dragging(const TQuorRotationBtn& wheel) { return wheel.FDragging; }
@@ -48,13 +48,13 @@ class WheelTest : public ::testing::Test {
     void ApplyWindowLayout(Torientation orientation) {
         wheel->SetBounds(0, 0, 30, 100);
         wheel->setOrientation(orientation);
-        wheel->setBordercolor1(clDarkGrey);
-        wheel->setBordercolor2(clGray);
-        wheel->setBGcolor(clSilver);
+        wheel->setBordercolor1(ClassLib::clDarkGrey);
+        wheel->setBordercolor2(ClassLib::clGray);
+        wheel->setBGcolor(ClassLib::clSilver);
         wheel->setBorderwidth(2);
         wheel->setNotchwidth(5);
         wheel->setNotchSpacing(5);
-        wheel->setNotchColor(clBlack);
+        wheel->setNotchColor(ClassLib::clBlack);
         wheel->setPosition(0);
         wheel->setMaximum(100);
         wheel->setPixelratio(4);

@@ -5,6 +5,8 @@
 
 #include "tests/eye/EyeProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // The percentages whose sector edges run at whole-pixel slopes (0, ±1 or level), so every row of the

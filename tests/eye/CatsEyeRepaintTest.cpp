@@ -8,6 +8,8 @@
 
 #include "tests/eye/EyeProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // A canvas that adds up the pixels its operations say they may have changed.

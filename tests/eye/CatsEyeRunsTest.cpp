@@ -4,6 +4,8 @@
 
 #include "tests/eye/EyeProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // The colour of each pixel of row y from x = 0 on, as a string: 'r' red, 'w' white, '.' untouched.

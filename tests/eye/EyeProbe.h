@@ -11,7 +11,7 @@
 #include "platform/pixels/Canvas.h"
 
 // What the image holds before a drawing: neither of the eye's colours nor the outline's.
-inline constexpr TColor kBefore = clSilver;
+inline constexpr ClassLib::TColor kBefore = ClassLib::clSilver;
 
 // The half-width of the disc's chord on row y, worked out in whole numbers: the k whose square lies
 // nearest to r² − (y − r)², that is k² − k < d ≤ k² + k. None when the row misses the disc.
@@ -30,20 +30,21 @@ inline bool InChord(int r, int x, int y) {
 
 // A canvas that also copies each row a run paints, as it stands once that run is done. The outline
 // is the one thing drawn with a clear brush, so the copy shows the runs without it.
-class TRunRecorder : public TCanvas {
+class TRunRecorder : public ClassLib::TCanvas {
   public:
-    TRunRecorder(TBitmap& target, TBitmap& runs) : TCanvas(target), runs_(runs) {}
+    TRunRecorder(ClassLib::TBitmap& target, ClassLib::TBitmap& runs)
+        : ClassLib::TCanvas(target), runs_(runs) {}
 
   protected:
-    void Changed(const TRect&) override {
-        if (Brush.Style == bsClear) return;
+    void Changed(const ClassLib::TRect&) override {
+        if (Brush.Style == ClassLib::bsClear) return;
         const int y = PenPos().Y;
         const std::uint32_t* from = Target().ScanLine(y);
         std::copy(from, from + Target().Width(), runs_.ScanLine(y));
     }
 
   private:
-    TBitmap& runs_;
+    ClassLib::TBitmap& runs_;
 };
 
 // An image filled with kBefore, drawn on once; `runs` shows the image before the outline.
@@ -58,17 +59,17 @@ struct TDrawnEye {
         DrawCatsEyeOn(canvas, image.Width(), image.Height(), p);
     }
 
-    static void Fill(TBitmap& bitmap) {
-        bitmap.Canvas().Brush = TBrush{kBefore, bsSolid};
-        bitmap.Canvas().FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    static void Fill(ClassLib::TBitmap& bitmap) {
+        bitmap.Canvas().Brush = ClassLib::TBrush{kBefore, ClassLib::bsSolid};
+        bitmap.Canvas().FillRect(ClassLib::Rect(0, 0, bitmap.Width(), bitmap.Height()));
     }
 
-    TBitmap image;
-    TBitmap runs;
+    ClassLib::TBitmap image;
+    ClassLib::TBitmap runs;
 };
 
 // The first pixel where two bitmaps of one size differ, or "" when none does.
-inline std::string FirstDifference(const TBitmap& actual, const TBitmap& expected) {
+inline std::string FirstDifference(const ClassLib::TBitmap& actual, const ClassLib::TBitmap& expected) {
     for (int y = 0; y < expected.Height(); ++y)
         for (int x = 0; x < expected.Width(); ++x)
             if (actual.Pixel(x, y) != expected.Pixel(x, y)) {

@@ -14,6 +14,8 @@
 #include "tests/support/ScreenProbe.h"
 #include "tests/support/WindowMouse.h"
 
+using namespace ClassLib;
+
 namespace {
 
 TEST(ErrorReport, TextEndsInAFullStop) {

@@ -9,6 +9,8 @@
 #include "platform/pixels/Canvas.h"
 #include "tests/support/ScreenProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 TEST(Form, OpensAtItsPlaceMovedOnlyOntoTheAvailableArea) {

@@ -2,6 +2,8 @@
 
 #include "platform/glue/Scaling.h"
 
+using namespace ClassLib;
+
 namespace {
 
 TEST(Scaling, OnlyAScreenWhoseDigitHeightDiffersScales) {

@@ -7,6 +7,8 @@
 
 #include "tests/eye/EyeProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 struct TImageSize {

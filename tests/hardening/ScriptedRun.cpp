@@ -7,6 +7,8 @@
 #include "platform/glue/Application.h"
 #include "tests/support/SendMouse.h"
 
+using namespace ClassLib;
+
 namespace {
 
 void DragUp(QWidget& wheel, int pixels) {

@@ -17,6 +17,8 @@
 
 #include "tests/controls/WheelHarness.h"
 
+using namespace ClassLib;
+
 namespace {
 
 constexpr std::uint32_t kRandomStart = 20240611;

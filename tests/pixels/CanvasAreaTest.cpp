@@ -5,6 +5,8 @@
 
 #include "platform/pixels/Canvas.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // A canvas that keeps every area its operations report.

@@ -7,6 +7,8 @@
 #include "platform/pixels/Canvas.h"
 #include "tests/support/PixelProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // Draws a black ring with a red brush and renders it as text: '#' ring, 'o' inside, '.' untouched.

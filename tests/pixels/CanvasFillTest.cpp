@@ -3,6 +3,8 @@
 #include "platform/pixels/Canvas.h"
 #include "tests/support/PixelProbe.h"
 
+using namespace ClassLib;
+
 namespace {
 
 struct FillCase {

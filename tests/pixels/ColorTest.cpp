@@ -4,6 +4,8 @@
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/Rounding.h"
 
+using namespace ClassLib;
+
 namespace {
 
 class FixedColors final : public TSystemColors {

@@ -14,6 +14,8 @@
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/Rect.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // FNV-1a taken a word at a time: any one changed word changes the digest, and several cancel out

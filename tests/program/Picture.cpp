@@ -8,6 +8,8 @@
 
 #include "platform/pixels/Bitmap.h"
 
+using namespace ClassLib;
+
 namespace {
 
 std::string Hex(std::uint32_t pixel) {

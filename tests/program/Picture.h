@@ -8,7 +8,9 @@
 #include <vector>
 
 class QImage;
+namespace ClassLib {
 class TBitmap;
+}
 
 // A rectangle of screen pixels held as 0xFFRRGGBB, the layout TBitmap stores, so what the X server
 // shows and what a canvas draws compare directly.
@@ -18,7 +20,7 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 
     static Picture Filled(int width, int height, std::uint32_t pixel);
-    static Picture Of(const TBitmap& bitmap);
+    static Picture Of(const ClassLib::TBitmap& bitmap);
     static Picture Of(const QImage& image);
     // An `xwd` dump of a depth-24 window; throws std::runtime_error for any other layout.
     static Picture FromXwd(const QByteArray& dump);

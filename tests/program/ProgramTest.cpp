@@ -22,6 +22,8 @@
 #include "tests/program/RunningProgram.h"
 #include "tests/program/WheelModel.h"
 
+using namespace ClassLib;
+
 namespace {
 
 // Where the window's layout puts its frame on the screen: its outer size and place.

@@ -2,6 +2,8 @@
 
 #include "platform/glue/Application.h"
 
+using namespace ClassLib;
+
 // Like the program: one application object, with its palette colours and its error report, for the
 // whole run; without a display the offscreen platform stands in.
 int main(int argc, char** argv) {

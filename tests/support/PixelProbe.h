@@ -8,7 +8,7 @@
 using PixelSet = std::set<std::pair<int, int>>;
 
 // The (x, y) of every pixel of the given colour.
-inline PixelSet PixelsOf(const TBitmap& bitmap, TColor color) {
+inline PixelSet PixelsOf(const ClassLib::TBitmap& bitmap, ClassLib::TColor color) {
     PixelSet found;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)

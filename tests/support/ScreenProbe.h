@@ -27,14 +27,15 @@ inline QImage OnScreen(const QWidget& widget) {
 }
 
 // Whether the screen shows the bitmap pixel for pixel.
-inline bool ScreenShows(const QWidget& widget, const TBitmap& bitmap) {
+inline bool ScreenShows(const QWidget& widget, const ClassLib::TBitmap& bitmap) {
     const QImage shown = OnScreen(widget);
     if (shown.width() != bitmap.Width() || shown.height() != bitmap.Height()) return false;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x) {
             const QRgb pixel = shown.pixel(x, y);
-            const TColor color = static_cast<TColor>(qRed(pixel)) | static_cast<TColor>(qGreen(pixel)) << 8 |
-                                 static_cast<TColor>(qBlue(pixel)) << 16;
+            const ClassLib::TColor color = static_cast<ClassLib::TColor>(qRed(pixel)) |
+                                           static_cast<ClassLib::TColor>(qGreen(pixel)) << 8 |
+                                           static_cast<ClassLib::TColor>(qBlue(pixel)) << 16;
             if (color != bitmap.Pixel(x, y)) return false;
         }
     return true;
