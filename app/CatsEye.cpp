@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/pixels/Canvas.h"
+#include "platform/pixels/EllipseRing.h"
 #include "platform/pixels/Rounding.h"
 
 using namespace ClassLib;
@@ -57,48 +58,192 @@ const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
     return kept;
 }
 
-}  // namespace
+// How one row of the disc is painted: its chord [r − half, r + half) in the outer colour, but for
+// the columns [r − wedge, r + wedge) in the inner one when it crosses the sector's edges.
+struct TRowPaint {
+    bool crossesEdges;
+    std::int64_t half;
+    std::int64_t wedge;
+    TColor outer;
+    TColor inner;
 
-void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    // The colour of the column x − r of the row's chord.
+    TColor At(std::int64_t x) const { return x >= -wedge && x < wedge ? inner : outer; }
+    bool operator==(const TRowPaint&) const = default;
+};
+
+// How the eye for percentage p paints each row of a disc of radius r. Rows from the top down to
+// the centre or the split row, whichever comes first, are one white run and those past the other
+// one red run; only the rows between them cross the sector's edges.
+class TEyeRows {
+  public:
+    TEyeRows(std::int64_t r, std::uint8_t p)
+        : r_(r),
+          slope_(KeptSectorFor(p).slope),
+          split_(RoundHalfEven((KeptSectorFor(p).cosine + 1) * r)),
+          halves_(ChordHalves(r)) {}
+
+    // A row past the disc, which an image taller than wide has.
+    bool Misses(int y) const {
+        const std::int64_t fromCentre = y - r_;
+        return fromCentre > r_ || -fromCentre > r_;
+    }
+
+    // The rows that cross the sector's edges are those after the first and up to the last of these.
+    std::int64_t FirstEdge() const { return std::min(split_, r_); }
+    std::int64_t LastEdge() const { return std::max(split_, r_); }
+
+    TRowPaint Row(int y) const {
+        const std::int64_t fromCentre = y - r_;
+        const std::int64_t half =
+            halves_[static_cast<std::size_t>(fromCentre < 0 ? -fromCentre : fromCentre)];
+        const bool belowSplit = y > split_;
+        const bool belowCentre = y > r_;
+        const TColor outer = belowSplit ? clRed : clWhite;
+        const TColor inner = belowSplit ? clWhite : clRed;
+        if (belowSplit == belowCentre) return TRowPaint{false, half, 0, outer, inner};
+        // Near the split row the edges meet the circle up to a few pixels past the rounded chord;
+        // the wedge stops at the chord, since whatever lands outside the outline is never repainted.
+        // Past a full turn (p over 100) the edges cross and the wedge is empty: a reversed run would
+        // paint its first pixel one past the chord, and at the widest row past the image.
+        const std::int64_t edge = RoundProductHalfEven(fromCentre, slope_);
+        return TRowPaint{true, half, std::clamp(edge, std::int64_t{0}, half), outer, inner};
+    }
+
+  private:
+    std::int64_t r_;
+    float slope_;
+    std::int64_t split_;
+    const std::vector<std::int64_t>& halves_;
+};
+
+void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
     // Wide working values: an image of any size fits, so no row ever aborts the drawing.
     const std::int64_t r = imageWidth >> 1;
-    const TSector& sector = KeptSectorFor(p);
-    const float slope = sector.slope;
-    const std::int64_t split = RoundHalfEven((sector.cosine + 1) * r);
-
-    const std::vector<std::int64_t>& halves = ChordHalves(r);
+    const TEyeRows rows(r, p);
     for (int y = imageHeight - 1; y >= 0; --y) {
-        const std::int64_t fromCentre = y - r;
-        if (fromCentre > r || -fromCentre > r)
-            continue;  // a row past the disc, which an image taller than wide has
-        const std::int64_t half = halves[static_cast<std::size_t>(fromCentre < 0 ? -fromCentre : fromCentre)];
+        if (rows.Misses(y)) continue;
+        const TRowPaint row = rows.Row(y);
 
         auto drawSpan = [&](std::int64_t from, std::int64_t to, TColor colour) {
             canvas.Pen.Color = colour;
             canvas.MoveTo(static_cast<int>(r + from), y);
             canvas.LineTo(static_cast<int>(r + to), y);
         };
-
-        const bool belowSplit = y > split;
-        const bool belowCentre = y > r;
-        const TColor outer = belowSplit ? clRed : clWhite;
-        const TColor inner = belowSplit ? clWhite : clRed;
-        if (belowSplit == belowCentre) {
-            drawSpan(-half, half, outer);
+        if (!row.crossesEdges) {
+            drawSpan(-row.half, row.half, row.outer);
             continue;
         }
-        // Near the split row the edges meet the circle up to a few pixels past the rounded chord;
-        // the wedge stops at the chord, since whatever lands outside the outline is never repainted.
-        // Past a full turn (p over 100) the edges cross and the wedge is empty: a reversed run would
-        // paint its first pixel one past the chord, and at the widest row past the image.
-        const std::int64_t edge = RoundProductHalfEven(fromCentre, slope);
-        const std::int64_t b = std::clamp(edge, std::int64_t{0}, half);
-        drawSpan(-half, -b, outer);
-        drawSpan(-b, b, inner);
-        drawSpan(b, half, outer);
+        drawSpan(-row.half, -row.wedge, row.outer);
+        drawSpan(-row.wedge, row.wedge, row.inner);
+        drawSpan(row.wedge, row.half, row.outer);
     }
 
     canvas.Brush.Style = bsClear;
     canvas.Pen.Color = clBlack;
     canvas.Ellipse(0, 0, imageWidth, imageHeight);
+}
+
+// The last eye drawn, in full or in part, and the bitmap it was drawn on as it stood just after.
+// While that bitmap holds the same pixels, a new eye of the same size differs from it only on the
+// columns whose colour changes: the chords and the outline cover the same pixels at every percentage.
+struct TLastEye {
+    bool known = false;
+    std::uint64_t bitmap = 0;
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+    std::uint8_t p = 0;
+    TPoint penAfter;
+    std::vector<TRingRow> ring;
+};
+
+TLastEye& LastEye() {
+    thread_local TLastEye last;
+    return last;
+}
+
+// Drawing only what changed keeps to images whose outline rows are kept and whose columns fit an int.
+constexpr int kMostRepaintedSide = 1 << 15;
+
+// Paints the eye for p over the eye for last.p, which the bitmap still holds: on each row, the
+// columns whose colour differs get the new one, and those of them on the outline its black again.
+// The canvas is left as the full drawing leaves it.
+void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
+    const std::int64_t r = last.width >> 1;
+    const TEyeRows before(r, last.p);
+    const TEyeRows after(r, p);
+    const std::int64_t w = last.width;
+    const std::int64_t h = last.height;
+    // Paints the columns [from, to) of row y in the colour, but those on the outline black.
+    auto repaint = [&](int y, std::int64_t from, std::int64_t to, TColor colour) {
+        auto paint = [&](std::int64_t first, std::int64_t end, TColor c) {
+            if (first >= end) return;
+            canvas.Pen.Color = c;
+            canvas.MoveTo(static_cast<int>(first), y);
+            canvas.LineTo(static_cast<int>(end), y);
+        };
+        const std::int64_t row = y;
+        const TRingRow ring = last.ring[static_cast<std::size_t>(std::min(row, h - 1 - row))];
+        paint(from, to, colour);
+        paint(std::max<std::int64_t>(from, ring.outer), std::min<std::int64_t>(to, ring.inner + 1), clBlack);
+        paint(std::max<std::int64_t>(from, w - 1 - ring.inner), std::min<std::int64_t>(to, w - ring.outer),
+              clBlack);
+    };
+    // Above and below these rows both eyes paint each row in one run of the same colour.
+    const std::int64_t top = std::max<std::int64_t>(std::min(before.FirstEdge(), after.FirstEdge()) + 1, 0);
+    const std::int64_t bottom = std::min<std::int64_t>(std::max(before.LastEdge(), after.LastEdge()), h - 1);
+    for (std::int64_t row = top; row <= bottom; ++row) {
+        const int y = static_cast<int>(row);
+        if (after.Misses(y)) continue;
+        const TRowPaint was = before.Row(y);
+        const TRowPaint now = after.Row(y);
+        if (was == now) continue;
+        if (was.outer == now.outer) {
+            // The same colours either side of the edges: only the columns between the old and the
+            // new edge change, on both sides of the centre. A small step in p is mostly such rows.
+            const std::int64_t narrow = std::min(was.wedge, now.wedge);
+            const std::int64_t wide = std::max(was.wedge, now.wedge);
+            const TColor colour = now.wedge > was.wedge ? now.inner : now.outer;
+            repaint(y, r - wide, r - narrow, colour);
+            repaint(y, r + narrow, r + wide, colour);
+            continue;
+        }
+        // Between these columns each eye's colour is the same throughout.
+        std::array<std::int64_t, 6> cuts{-now.half, -was.wedge, was.wedge, -now.wedge, now.wedge, now.half};
+        std::sort(cuts.begin(), cuts.end());
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            if (cuts[i] < cuts[i + 1] && was.At(cuts[i]) != now.At(cuts[i]))
+                repaint(y, r + cuts[i], r + cuts[i + 1], now.At(cuts[i]));
+        }
+    }
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(last.penAfter.X, last.penAfter.Y);
+}
+
+}  // namespace
+
+void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    TLastEye& last = LastEye();
+    const TBitmap& bitmap = canvas.Bitmap();
+    const bool thin = canvas.Pen.Width <= 1;
+    if (last.known && thin && last.bitmap == bitmap.Identity() && last.version == bitmap.Version() &&
+        last.width == imageWidth && last.height == imageHeight) {
+        DrawEyeChanges(canvas, last, p);
+    } else {
+        DrawFullEye(canvas, imageWidth, imageHeight, p);
+        last.known = thin && imageWidth > 0 && imageHeight > 0 && imageWidth <= kMostRepaintedSide &&
+                     imageHeight <= kMostRepaintedSide;
+        if (!last.known) return;
+        if (last.width != imageWidth || last.height != imageHeight || last.ring.empty()) {
+            last.ring = TEllipseRing(imageWidth, imageHeight).Rows();
+            last.width = imageWidth;
+            last.height = imageHeight;
+        }
+        last.bitmap = bitmap.Identity();
+        last.penAfter = canvas.PenPos();
+    }
+    last.p = p;
+    last.version = bitmap.Version();
 }

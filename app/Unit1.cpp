@@ -28,9 +28,12 @@ TForm1::~TForm1() {
     if (::Form1 == this) ::Form1 = nullptr;
 }
 
+// The eye is drawn as many runs; the screen is asked once for the box around all they changed.
 void DrawCatsEye(std::uint8_t p) {
     TImage& image = *Form1->Image1;
-    DrawCatsEyeOn(image.Canvas(), image.Width(), image.Height(), p);
+    TCanvas& canvas = image.Canvas();
+    const TCanvasBatch oneRequest(canvas);
+    DrawCatsEyeOn(canvas, image.Width(), image.Height(), p);
 }
 
 void ClearImage() {

@@ -4,8 +4,8 @@
 
 namespace ClassLib {
 
-void TControlCanvas::Changed() {
-    control_->ShowSurface();
+void TControlCanvas::Changed(const TRect& area) {
+    control_->ShowSurface(area);
 }
 
 }  // namespace ClassLib

@@ -6,15 +6,15 @@ namespace ClassLib {
 
 class TGraphicControl;
 
-// A control's canvas: it draws into the control's screen surface, and every finished operation
-// asks the control to show that surface. A face composed elsewhere and handed to Draw therefore
-// reaches the screen whole, in one copy.
+// A control's canvas: it draws into the control's screen surface, and every finished operation (or
+// batch of them) asks the control to show the part of the surface it changed. A face composed
+// elsewhere and handed to Draw therefore reaches the screen whole, in one copy.
 class TControlCanvas : public TCanvas {
   public:
     TControlCanvas(TBitmap& surface, TGraphicControl& control) : TCanvas(surface), control_(&control) {}
 
   protected:
-    void Changed() override;
+    void Changed(const TRect& area) override;
 
   private:
     TGraphicControl* control_;

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRectF>
 #include <optional>
+#include <utility>
 
 #include "platform/glue/ControlCanvas.h"
 #include "platform/glue/ErrorReport.h"
@@ -84,12 +86,30 @@ bool TGraphicControl::FitSurface() {
     return true;
 }
 
-// One repaint is asked however many operations a drawing takes; during a paint the surface is
-// copied once Paint has finished. A control that is not shown ignores the request.
 void TGraphicControl::ShowSurface() {
-    if (painting_ || surfaceAhead_) return;
+    ShowControlArea(rect());
+}
+
+void TGraphicControl::ShowSurface(const TRect& area) {
+    const QRect inSurface(area.Left, area.Top, area.Width(), area.Height());
+    const double ratio = SurfaceRatio();
+    // Qt repaints in control pixels; a control pixel partly covered by the area is repainted whole.
+    ShowControlArea(ratio == 1.0 ? inSurface
+                                 : QRectF(inSurface.x() / ratio, inSurface.y() / ratio,
+                                          inSurface.width() / ratio, inSurface.height() / ratio)
+                                       .toAlignedRect());
+}
+
+// Until the next paint, each request widens the one rectangle asked for, and only what lies outside
+// it costs a new request to Qt. During a paint the surface is copied once Paint has finished. A
+// control that is not shown ignores the request.
+void TGraphicControl::ShowControlArea(const QRect& area) {
+    if (painting_) return;
+    const QRect changed = area & rect();
+    if (changed.isEmpty() || (surfaceAhead_ && toShow_.contains(changed))) return;
+    toShow_ = surfaceAhead_ ? toShow_ | changed : changed;
     surfaceAhead_ = true;
-    update();
+    update(toShow_);
 }
 
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
@@ -159,8 +179,9 @@ void TGraphicControl::paintEvent(QPaintEvent*) {
     }
     surfaceAhead_ = false;
     if (surface_.Width() == 0 || surface_.Height() == 0) return;
-    QImage image(reinterpret_cast<const uchar*>(surface_.ScanLine(0)), surface_.Width(), surface_.Height(),
-                 surface_.Width() * 4, QImage::Format_RGB32);
+    // Read through the const bitmap, so that showing the pixels does not count as changing them.
+    QImage image(reinterpret_cast<const uchar*>(std::as_const(surface_).ScanLine(0)), surface_.Width(),
+                 surface_.Height(), surface_.Width() * 4, QImage::Format_RGB32);
     // At the surface's own ratio Qt copies it pixel for pixel, at any device-pixel ratio.
     image.setDevicePixelRatio(SurfaceRatio());
     QPainter(this).drawImage(0, 0, image);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/glue/KeyTypes.h"
 #include "platform/glue/MouseTypes.h"
 #include "platform/pixels/Bitmap.h"
+#include "platform/pixels/Rect.h"
 
 namespace ClassLib {
 
@@ -73,6 +75,8 @@ class TGraphicControl : public QWidget {
     TBitmap& Surface();
     const TBitmap& Surface() const { return surface_; }
     void ShowSurface();
+    // Shows only the part of the surface inside the area, given in surface pixels.
+    void ShowSurface(const TRect& area);
     // Makes the surface, and so Canvas() and Paint, work at the window's device pixels; mouse input
     // stays in control pixels.
     void ComposeAtDevicePixels();
@@ -95,6 +99,7 @@ class TGraphicControl : public QWidget {
 
     // Returns whether the surface changed size, which leaves it with no drawing to show.
     bool FitSurface();
+    void ShowControlArea(const QRect& area);
     void WatchWindow();
     // Turns the touch of one finger into the mouse's press, moves and release.
     void TouchEvent(QTouchEvent* event);
@@ -106,6 +111,8 @@ class TGraphicControl : public QWidget {
     bool devicePixels_ = false;
     // The surface holds a drawing the screen has yet to show, and the next paint need only copy it.
     bool surfaceAhead_ = false;
+    // While the surface is ahead, the part of it the screen has been asked to show.
+    QRect toShow_;
     // The window the control is shown in, whose exposes it hears.
     QPointer<QWindow> watchedWindow_;
     // The finger that stands for the mouse, while it touches.

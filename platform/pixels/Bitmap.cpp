@@ -1,14 +1,25 @@
 #include "platform/pixels/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 #include "platform/pixels/Canvas.h"
 
 namespace ClassLib {
 
-TBitmap::TBitmap() = default;
+namespace {
 
-TBitmap::TBitmap(int width, int height) {
+std::uint64_t NewIdentity() {
+    static std::atomic<std::uint64_t> made{0};
+    return made.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+TBitmap::TBitmap() : identity_(NewIdentity()) {}
+
+TBitmap::TBitmap(int width, int height) : identity_(NewIdentity()) {
     SetSize(width, height);
 }
 
@@ -30,10 +41,11 @@ void TBitmap::SetSize(int width, int height) {
     const int keptWidth = std::min(width, width_);
     const int keptHeight = std::min(height, height_);
     for (int y = 0; y < keptHeight; ++y) {
-        const auto* from = ScanLine(y);
+        const auto* from = std::as_const(*this).ScanLine(y);
         std::copy(from, from + keptWidth, resized.data() + static_cast<std::size_t>(y) * width);
     }
     pixels_ = std::move(resized);
+    ++version_;
     width_ = width;
     height_ = height;
 }

@@ -35,12 +35,21 @@ class TBitmap {
     void SetPixel(int x, int y, TColor color);
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    std::uint32_t* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    // Handing out a writable row counts as a change of the pixels, whether or not it is written.
+    std::uint32_t* ScanLine(int y) {
+        ++version_;
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const std::uint32_t* ScanLine(int y) const {
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
 
     TCanvas& Canvas();
+
+    // Which bitmap this is, never the same for two bitmaps of a process, and a count that grows
+    // whenever its pixels may have changed: while both stay the same, it holds just what it held.
+    std::uint64_t Identity() const { return identity_; }
+    std::uint64_t Version() const { return version_; }
 
     static constexpr std::uint32_t StoredPixel(TColor plain) {
         return 0xFF000000u | (plain & 0xFFu) << 16 | (plain & 0xFF00u) | (plain >> 16 & 0xFFu);
@@ -53,6 +62,8 @@ class TBitmap {
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::uint64_t identity_;
+    std::uint64_t version_ = 0;
     std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -27,6 +27,21 @@ void FillBox(TBitmap& bitmap, long long x0, long long y0, long long x1, long lon
     }
 }
 
+// The inclusive box [x0, x1] × [y0, y1] clipped to the bitmap, as a rectangle; empty when it misses.
+TRect ClippedArea(const TBitmap& bitmap, long long x0, long long y0, long long x1, long long y1) {
+    x0 = std::max(x0, 0LL);
+    y0 = std::max(y0, 0LL);
+    x1 = std::min(x1, static_cast<long long>(bitmap.Width()) - 1);
+    y1 = std::min(y1, static_cast<long long>(bitmap.Height()) - 1);
+    if (x0 > x1 || y0 > y1) return TRect{};
+    return Rect(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1) + 1,
+                static_cast<int>(y1) + 1);
+}
+
+bool IsEmpty(const TRect& area) {
+    return area.Width() <= 0 || area.Height() <= 0;
+}
+
 // The pen covers a square of its width around each pixel of a line.
 long long PenBefore(int width) {
     return width > 1 ? (width - 1) / 2 : 0;
@@ -102,13 +117,19 @@ void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
                     py + PenAfter(Pen.Width), pixel);
         }
     }
+    // The box of both ends, widened by the pen, holds every pixel the line may have painted.
+    Report(ClippedArea(Target(), std::min<long long>(from.X, to.X) - PenBefore(Pen.Width),
+                       std::min<long long>(from.Y, to.Y) - PenBefore(Pen.Width),
+                       std::max<long long>(from.X, to.X) + PenAfter(Pen.Width),
+                       std::max<long long>(from.Y, to.Y) + PenAfter(Pen.Width)));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
     if (Brush.Style == bsClear) return;
-    FillBox(Target(), rect.Left, rect.Top, static_cast<long long>(rect.Right) - 1,
-            static_cast<long long>(rect.Bottom) - 1, StoredPixelOf(Brush.Color));
-    Changed();
+    const long long right = static_cast<long long>(rect.Right) - 1;
+    const long long bottom = static_cast<long long>(rect.Bottom) - 1;
+    FillBox(Target(), rect.Left, rect.Top, right, bottom, StoredPixelOf(Brush.Color));
+    Report(ClippedArea(Target(), rect.Left, rect.Top, right, bottom));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -135,6 +156,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const std::uint32_t brushPixel = StoredPixelOf(Brush.Color);
     const bool filled = Brush.Style != bsClear;
     const long long right = left + w - 1;
+    const TRect area = ClippedArea(bitmap, left, top, right, top + h - 1);
     // Rows are painted in the order they lie in memory.
     if (keep && left >= 0 && top >= 0 && right < bitmapWidth && top + h <= bitmap.Height()) {
         // The whole box is inside the bitmap: nothing to clip.
@@ -152,7 +174,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             paintPiece(line + w - 1 - ringRow.inner);
             if (filled) FillPixels(line + ringRow.inner + 1, line + w - 1 - ringRow.inner, brushPixel);
         }
-        Changed();
+        Report(area);
         return;
     }
     auto paint = [&](std::uint32_t* line, long long first, long long last, std::uint32_t pixel) {
@@ -169,7 +191,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         paint(line, right - ringRow.inner, right - ringRow.outer, penPixel);
         if (filled) paint(line, left + ringRow.inner + 1, right - ringRow.inner - 1, brushPixel);
     }
-    Changed();
+    Report(area);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
@@ -179,19 +201,40 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     const long long toX = std::min<long long>(source.Width(), static_cast<long long>(target.Width()) - x);
     const long long toY = std::min<long long>(source.Height(), static_cast<long long>(target.Height()) - y);
     if (fromX >= toX || fromY >= toY) return;
+    const TRect area = Rect(static_cast<int>(x + fromX), static_cast<int>(y + fromY),
+                            static_cast<int>(x + toX), static_cast<int>(y + toY));
     if (x == 0 && fromX == 0 && toX == source.Width() && source.Width() == target.Width()) {
         // Whole rows of the same length lie end to end in both bitmaps: one block copy.
         const std::uint32_t* block = source.ScanLine(fromY);
         std::copy(block, block + (toY - fromY) * source.Width(),
                   target.ScanLine(static_cast<int>(fromY + y)));
-        Changed();
+        Report(area);
         return;
     }
     for (long long sy = fromY; sy < toY; ++sy) {
         const std::uint32_t* row = source.ScanLine(static_cast<int>(sy));
         std::copy(row + fromX, row + toX, target.ScanLine(static_cast<int>(sy + y)) + x + fromX);
     }
-    Changed();
+    Report(area);
+}
+
+void TCanvas::Report(const TRect& area) {
+    if (openBatches_ == 0) {
+        Changed(area);
+        return;
+    }
+    if (IsEmpty(area)) return;
+    batched_ = IsEmpty(batched_)
+                   ? area
+                   : Rect(std::min(batched_.Left, area.Left), std::min(batched_.Top, area.Top),
+                          std::max(batched_.Right, area.Right), std::max(batched_.Bottom, area.Bottom));
+}
+
+void TCanvas::EndBatch() {
+    if (openBatches_ == 0 || --openBatches_ > 0) return;
+    const TRect area = batched_;
+    batched_ = TRect{};
+    Changed(area);
 }
 
 }  // namespace ClassLib

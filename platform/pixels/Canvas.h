@@ -50,12 +50,24 @@ class TCanvas {
     // Copies the bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, const TBitmap& source);
 
+    // From the first BeginBatch to the matching last EndBatch, operations keep the areas they
+    // changed, and the last EndBatch reports the box around all of them at once: a drawing of many
+    // small operations costs its screen one request.
+    void BeginBatch() { ++openBatches_; }
+    void EndBatch();
+
+    // The bitmap drawn on, to read.
+    const TBitmap& Bitmap() const { return *target_; }
+
   protected:
     TBitmap& Target() { return *target_; }
-    // Runs after every operation that may have changed pixels; a screen canvas shows them here.
-    virtual void Changed() {}
+    // Runs after every operation that may have changed pixels, with a rectangle that holds every
+    // pixel it changed (empty when it changed none); a screen canvas shows that part here.
+    virtual void Changed(const TRect& area) { static_cast<void>(area); }
 
   private:
+    // Hands the area to Changed, or keeps it while a batch is open.
+    void Report(const TRect& area);
     // The stored pixel a colour is drawn in now; plain colours need no lookup.
     static std::uint32_t StoredPixelOf(TColor color) {
         return TBitmap::StoredPixel(IsSystemColor(color) ? ColorToRGB(color) : color & 0x00FFFFFFu);
@@ -72,6 +84,20 @@ class TCanvas {
     long long ringWidth_ = -1;
     long long ringHeight_ = -1;
     std::vector<TRingRow> ringRows_;
+    int openBatches_ = 0;
+    TRect batched_;
+};
+
+// Keeps a batch open for as long as it lives, so that the batch ends however the drawing does.
+class TCanvasBatch {
+  public:
+    explicit TCanvasBatch(TCanvas& canvas) : canvas_(canvas) { canvas_.BeginBatch(); }
+    ~TCanvasBatch() { canvas_.EndBatch(); }
+    TCanvasBatch(const TCanvasBatch&) = delete;
+    TCanvasBatch& operator=(const TCanvasBatch&) = delete;
+
+  private:
+    TCanvas& canvas_;
 };
 
 // Drawings are mostly thin horizontal runs, so that case is kept where the caller's loop can take it
@@ -82,14 +108,20 @@ inline void TCanvas::LineTo(int x, int y) {
     if (x == from.X && y == from.Y) return;
     if (y != from.Y || Pen.Width > 1) {
         PaintLine(from.X, from.Y, x, y);
-    } else if (y >= 0 && y < target_->Height()) {
+        return;
+    }
+    TRect area;
+    if (y >= 0 && y < target_->Height()) {
         const long long first = std::max(x > from.X ? from.X : static_cast<long long>(x) + 1, 0LL);
         const long long last = std::min(x > from.X ? static_cast<long long>(x) - 1 : from.X,
                                         static_cast<long long>(target_->Width()) - 1);
-        std::uint32_t* row = target_->ScanLine(y);
-        if (first <= last) FillPixels(row + first, row + last + 1, StoredPixelOf(Pen.Color));
+        if (first <= last) {
+            std::uint32_t* row = target_->ScanLine(y);
+            FillPixels(row + first, row + last + 1, StoredPixelOf(Pen.Color));
+            area = Rect(static_cast<int>(first), y, static_cast<int>(last) + 1, y + 1);
+        }
     }
-    Changed();
+    Report(area);
 }
 
 }  // namespace ClassLib

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <algorithm>
 #include <stdexcept>
@@ -271,6 +273,47 @@ TEST(GraphicControlWithoutParentTest, ShowsItsDrawingsWithoutPaintingAgain) {
     QApplication::processEvents();
     EXPECT_EQ(paints(), shownPaints);
     EXPECT_EQ(OnScreen(control).pixelColor(5, 5), QColor(0, 0, 255));
+}
+
+// Keeps the region of every paint Qt delivers.
+class TRegionRecordingControl : public TRecordingControl {
+  public:
+    using TRecordingControl::TRecordingControl;
+    std::vector<QRegion> painted;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->region());
+        TRecordingControl::paintEvent(event);
+    }
+};
+
+// Drawings on the canvas ask the screen for the box around what they changed, as one paint, and the
+// rest of the screen keeps what it showed.
+TEST(GraphicControlAreaTest, ADrawingRepaintsOnlyTheBoxAroundWhatItChanged) {
+    QWidget host;
+    host.resize(100, 100);
+    auto* control = new TRegionRecordingControl(&host);
+    control->SetBounds(10, 10, 40, 50);
+    ASSERT_TRUE(ShowAndSettle(host));
+    control->painted.clear();
+
+    TCanvas& canvas = control->Canvas();
+    canvas.Brush.Color = 0xFF0000;
+    canvas.FillRect(Rect(2, 3, 6, 8));
+    canvas.Pen.Color = 0x00FF00;
+    canvas.MoveTo(20, 30);
+    canvas.LineTo(25, 30);
+    canvas.MoveTo(60, 10);
+    canvas.LineTo(70, 10);  // outside the control: nothing to show
+    QApplication::processEvents();
+    ASSERT_EQ(control->painted.size(), 1u);
+    EXPECT_EQ(control->painted.front(), QRegion(2, 3, 23, 28));
+    const QImage shown = OnScreen(*control);
+    EXPECT_EQ(shown.pixelColor(2, 3), QColor(0, 0, 255));
+    EXPECT_EQ(shown.pixelColor(24, 30), QColor(0, 255, 0));
+    EXPECT_EQ(shown.pixelColor(30, 40), QColor(255, 0, 0)) << "the face painted for the show stays";
+    EXPECT_EQ(std::count(control->calls.begin(), control->calls.end(), "paint"), 1) << "only the show's";
 }
 
 }  // namespace

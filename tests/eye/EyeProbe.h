@@ -36,7 +36,7 @@ class TRunRecorder : public ClassLib::TCanvas {
         : ClassLib::TCanvas(target), runs_(runs) {}
 
   protected:
-    void Changed() override {
+    void Changed(const ClassLib::TRect&) override {
         if (Brush.Style == ClassLib::bsClear) return;
         const int y = PenPos().Y;
         const std::uint32_t* from = Target().ScanLine(y);
