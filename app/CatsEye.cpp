@@ -183,12 +183,16 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
             canvas.MoveTo(static_cast<int>(first), y);
             canvas.LineTo(static_cast<int>(end), y);
         };
+        paint(from, to, colour);
+        // Only a run that reaches the outline has pixels of it to paint black again.
         const std::int64_t row = y;
         const TRingRow ring = last.ring[static_cast<std::size_t>(std::min(row, h - 1 - row))];
-        paint(from, to, colour);
-        paint(std::max<std::int64_t>(from, ring.outer), std::min<std::int64_t>(to, ring.inner + 1), clBlack);
-        paint(std::max<std::int64_t>(from, w - 1 - ring.inner), std::min<std::int64_t>(to, w - ring.outer),
-              clBlack);
+        const std::int64_t leftOuter = ring.outer;
+        const std::int64_t leftInner = ring.inner;
+        const std::int64_t rightInner = w - 1 - leftInner;
+        const std::int64_t rightOuter = w - 1 - leftOuter;
+        if (from <= leftInner) paint(std::max(from, leftOuter), std::min(to, leftInner + 1), clBlack);
+        if (to > rightInner) paint(std::max(from, rightInner), std::min(to, rightOuter + 1), clBlack);
     };
     // Above and below these rows both eyes paint each row in one run of the same colour.
     const std::int64_t top = std::max<std::int64_t>(std::min(before.FirstEdge(), after.FirstEdge()) + 1, 0);
@@ -202,11 +206,13 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
         if (was.outer == now.outer) {
             // The same colours either side of the edges: only the columns between the old and the
             // new edge change, on both sides of the centre. A small step in p is mostly such rows.
-            const std::int64_t narrow = std::min(was.wedge, now.wedge);
-            const std::int64_t wide = std::max(was.wedge, now.wedge);
-            const TColor colour = now.wedge > was.wedge ? now.inner : now.outer;
-            repaint(y, r - wide, r - narrow, colour);
-            repaint(y, r + narrow, r + wide, colour);
+            // A widened wedge is painted whole, in one run.
+            if (now.wedge > was.wedge) {
+                repaint(y, r - now.wedge, r + now.wedge, now.inner);
+            } else {
+                repaint(y, r - was.wedge, r - now.wedge, now.outer);
+                repaint(y, r + now.wedge, r + was.wedge, now.outer);
+            }
             continue;
         }
         // Between these columns each eye's colour is the same throughout.

@@ -1,5 +1,7 @@
 #include "app/Unit1.h"
 
+#include <array>
+
 #include "app/CatsEye.h"
 #include "platform/glue/ErrorReport.h"
 #include "platform/pixels/Canvas.h"
@@ -45,9 +47,15 @@ void ClearImage() {
 
 namespace {
 
-// What the eye shows, for those who cannot see it.
+// What the eye shows, for those who cannot see it. It is set at every step of a drag, so the text
+// of each percentage is made once.
 void DescribeCatsEye(std::uint8_t p) {
-    Form1->Image1->setAccessibleDescription(QStringLiteral("%1 %").arg(static_cast<int>(p)));
+    static const std::array<QString, 256> descriptions = [] {
+        std::array<QString, 256> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = QStringLiteral("%1 %").arg(i);
+        return texts;
+    }();
+    Form1->Image1->setAccessibleDescription(descriptions[p]);
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ QVariant TQuorRotationBtnAccessible::minimumStepSize() const {
     return 1;
 }
 
+// Nobody hears the announcement while no assistive technology listens, and Qt would still look up
+// the wheel's interface for it at every step of a drag.
 void AnnouncePosition(TQuorRotationBtn& wheel) {
+    if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(&wheel, static_cast<int>(wheel.position()));
     QAccessible::updateAccessibility(&event);
 }

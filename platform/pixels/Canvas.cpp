@@ -39,7 +39,7 @@ TRect ClippedArea(const TBitmap& bitmap, long long x0, long long y0, long long x
 }
 
 bool IsEmpty(const TRect& area) {
-    return area.Width() <= 0 || area.Height() <= 0;
+    return area.Left >= area.Right || area.Top >= area.Bottom;
 }
 
 // The pen covers a square of its width around each pixel of a line.
@@ -218,22 +218,10 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     Report(area);
 }
 
-void TCanvas::Report(const TRect& area) {
-    if (openBatches_ == 0) {
-        Changed(area);
-        return;
-    }
-    if (IsEmpty(area)) return;
-    batched_ = IsEmpty(batched_)
-                   ? area
-                   : Rect(std::min(batched_.Left, area.Left), std::min(batched_.Top, area.Top),
-                          std::max(batched_.Right, area.Right), std::max(batched_.Bottom, area.Bottom));
-}
-
 void TCanvas::EndBatch() {
     if (openBatches_ == 0 || --openBatches_ > 0) return;
-    const TRect area = batched_;
-    batched_ = TRect{};
+    const TRect area = IsEmpty(batched_) ? TRect{} : batched_;
+    batched_ = kNoArea;
     Changed(area);
 }
 

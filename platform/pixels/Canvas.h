@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -85,7 +86,9 @@ class TCanvas {
     long long ringHeight_ = -1;
     std::vector<TRingRow> ringRows_;
     int openBatches_ = 0;
-    TRect batched_;
+    // The box around the areas of the open batch; inside out while it holds none.
+    TRect batched_ = kNoArea;
+    static constexpr TRect kNoArea{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
 
 // Keeps a batch open for as long as it lives, so that the batch ends however the drawing does.
@@ -122,6 +125,18 @@ inline void TCanvas::LineTo(int x, int y) {
         }
     }
     Report(area);
+}
+
+inline void TCanvas::Report(const TRect& area) {
+    if (openBatches_ == 0) {
+        Changed(area);
+        return;
+    }
+    if (area.Left >= area.Right || area.Top >= area.Bottom) return;
+    batched_.Left = std::min(batched_.Left, area.Left);
+    batched_.Top = std::min(batched_.Top, area.Top);
+    batched_.Right = std::max(batched_.Right, area.Right);
+    batched_.Bottom = std::max(batched_.Bottom, area.Bottom);
 }
 
 }  // namespace ClassLib
