@@ -28,10 +28,9 @@ namespace {
 const QString kPluginFile = QStringLiteral(WHEEL_DESIGNER_PLUGIN);
 const QString kPluginFolder = QFileInfo(kPluginFile).absolutePath();
 
-// The plugin brings its own copy of the wheel's code until the wheel is a shared library, so its
-// wheels are recognised by their class name rather than by qobject_cast.
-bool IsWheel(const QObject* object) {
-    return object != nullptr && object->metaObject()->className() == QByteArrayLiteral("TQuorRotationBtn");
+// The plugin and this test share the wheel's library, so the plugin's wheels are the test's wheels.
+bool IsWheel(QObject* object) {
+    return qobject_cast<TQuorRotationBtn*>(object) != nullptr;
 }
 
 QDesignerCustomWidgetInterface* LoadedPlugin() {

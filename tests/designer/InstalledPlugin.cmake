@@ -1,8 +1,10 @@
 # Installs the plugin's component into a scratch prefix and checks that the plugin lands in Qt's
 # designer plugin folder under that prefix, as a Designer plugin Qt can read.
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${PREFIX} --component wheel_dev
-  COMMAND_ERROR_IS_FATAL ANY)
+foreach(component wheel_runtime wheel_dev)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${PREFIX} --component ${component}
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 set(plugin ${PREFIX}/${LIBDIR}/qt6/plugins/designer/${PLUGIN_NAME})
 if(NOT EXISTS ${plugin})
