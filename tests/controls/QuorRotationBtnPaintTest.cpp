@@ -10,13 +10,9 @@
 #include "tests/support/ScreenProbe.h"
 
 using namespace ClassLib;
+using namespace WheelColours;
 
 namespace {
-
-constexpr TColor kLight = 0x0000C0;
-constexpr TColor kShade = 0x00C000;
-constexpr TColor kFace = 0xC0C0C0;
-constexpr TColor kNotch = 0x123456;
 
 // The rows (vertical) or columns (horizontal) inside the bevel that carry a rib; fails on any
 // line that is only partly a rib.

@@ -18,13 +18,9 @@
 #include "tests/support/ScreenProbe.h"
 
 using namespace ClassLib;
+using namespace WheelColours;
 
 namespace {
-
-constexpr TColor kLight = 0x0000C0;
-constexpr TColor kShade = 0x00C000;
-constexpr TColor kFace = 0xC0C0C0;
-constexpr TColor kNotch = 0x123456;
 
 // A vertical wheel of 30 × 120 with a bevel of 2, ribs 5 wide and 5 apart, and focus lines of 1,
 // in device pixels.

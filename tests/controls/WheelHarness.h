@@ -12,6 +12,14 @@
 #include "controls/quorRotationBtn.h"
 #include "tests/support/SendMouse.h"
 
+// Four colours no default look uses, so each pixel of a face tells which part drew it.
+namespace WheelColours {
+constexpr ClassLib::TColor kLight = 0x0000C0;
+constexpr ClassLib::TColor kShade = 0x00C000;
+constexpr ClassLib::TColor kFace = 0xC0C0C0;
+constexpr ClassLib::TColor kNotch = 0x123456;
+}  // namespace WheelColours
+
 // Read access to the wheel's private state, for tests only.
 struct TQuorRotationBtnInspector {
     static const ClassLib::TBitmap* Bitmap(const TQuorRotationBtn& wheel) { return wheel.FBitmap.get(); }
