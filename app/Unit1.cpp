@@ -10,20 +10,22 @@ using namespace ClassLib;
 
 TForm1* Form1 = nullptr;
 
-// Each constructor applies the layout's tab order once more, which Qt cannot apply by itself when
-// the wheel, created before the reset button, is to follow it.
 TForm1::TForm1(QWidget* AOwner) : TForm(AOwner) {
-    ::Form1 = this;
-    setupUi(this);
-    SetTabOrder({Button1, percBtn});
+    BuildFromLayout();
     Loaded();
 }
 
 TForm1::TForm1(QWidget* AOwner, int dpi) : TForm(AOwner) {
+    BuildFromLayout();
+    Loaded(dpi);
+}
+
+// The layout's tab order is applied once more, which Qt cannot apply by itself when the wheel,
+// created before the reset button, is to follow it.
+void TForm1::BuildFromLayout() {
     ::Form1 = this;
     setupUi(this);
     SetTabOrder({Button1, percBtn});
-    Loaded(dpi);
 }
 
 TForm1::~TForm1() {

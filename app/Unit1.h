@@ -21,6 +21,9 @@ class TForm1 : public ClassLib::TForm, public Ui::Form1 {
     // there and the program goes on.
     void percBtnChange(QObject* Sender, quint8 position);
     void Button1Click(QObject* Sender);
+
+  private:
+    void BuildFromLayout();
 };
 
 extern TForm1* Form1;
