@@ -68,11 +68,18 @@ TBitmap& TGraphicControl::Surface() {
 }
 
 double TGraphicControl::SurfaceRatio() const {
-    return devicePixels_ ? devicePixelRatioF() : 1.0;
+    return surfaceRatio_;
+}
+
+// Asking Qt for the ratio looks for the widget's screen, too dear for every drawing; the ratio is
+// read again whenever it may have changed, and by every paint.
+void TGraphicControl::FollowDeviceRatio() {
+    surfaceRatio_ = devicePixels_ ? devicePixelRatioF() : 1.0;
 }
 
 void TGraphicControl::ComposeAtDevicePixels() {
     devicePixels_ = true;
+    FollowDeviceRatio();
     surfaceAhead_ = false;
     update();
 }
@@ -123,7 +130,11 @@ bool TGraphicControl::event(QEvent* event) {
         // What the screen needs now is for Paint to say, whatever was drawn before.
         case QEvent::Show:
             WatchWindow();
+            FollowDeviceRatio();
             surfaceAhead_ = false;
+            break;
+        case QEvent::ParentChange:
+            FollowDeviceRatio();
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -137,6 +148,7 @@ bool TGraphicControl::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
 #endif
+            FollowDeviceRatio();
             surfaceAhead_ = false;
             update();
             break;
@@ -171,6 +183,7 @@ bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TGraphicControl::paintEvent(QPaintEvent*) {
+    FollowDeviceRatio();
     if (FitSurface()) surfaceAhead_ = false;
     if (!surfaceAhead_) {
         painting_ = true;

@@ -99,6 +99,7 @@ class TGraphicControl : public QWidget {
 
     // Returns whether the surface changed size, which leaves it with no drawing to show.
     bool FitSurface();
+    void FollowDeviceRatio();
     void ShowControlArea(const QRect& area);
     void WatchWindow();
     // Turns the touch of one finger into the mouse's press, moves and release.
@@ -109,6 +110,7 @@ class TGraphicControl : public QWidget {
     TComponentState componentState_;
     bool painting_ = false;
     bool devicePixels_ = false;
+    double surfaceRatio_ = 1.0;
     // The surface holds a drawing the screen has yet to show, and the next paint need only copy it.
     bool surfaceAhead_ = false;
     // While the surface is ahead, the part of it the screen has been asked to show.
