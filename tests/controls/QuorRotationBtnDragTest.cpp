@@ -8,12 +8,6 @@ using namespace ClassLib;
 
 namespace {
 
-std::vector<int> Positions(const QSignalSpy& spy) {
-    std::vector<int> found;
-    for (const QList<QVariant>& raised : spy) found.push_back(raised.at(1).value<quint8>());
-    return found;
-}
-
 TEST_F(WheelTest, ConstructedWheelTurnsOnePositionPerTenPixelsAndStopsAtItsLastPixel) {
     QSignalSpy changes(wheel, &TQuorRotationBtn::onChange);
     Press();

@@ -15,12 +15,6 @@ using namespace ClassLib;
 
 namespace {
 
-std::vector<int> Positions(const QSignalSpy& spy) {
-    std::vector<int> found;
-    for (const QList<QVariant>& raised : spy) found.push_back(raised.at(1).value<quint8>());
-    return found;
-}
-
 // The window's wheel, dragged to a pixel offset before the input under test arrives; what that input
 // does is then read from the offset, the position, onChange and the paints.
 class WheelInputTest : public WheelTest {

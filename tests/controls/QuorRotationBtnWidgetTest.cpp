@@ -22,7 +22,7 @@ std::unique_ptr<QSignalSpy> SpyOnPositionNotify(TQuorRotationBtn& wheel) {
     return std::make_unique<QSignalSpy>(&wheel, position.notifySignal());
 }
 
-std::vector<int> Positions(const QSignalSpy& spy) {
+std::vector<int> NotifiedPositions(const QSignalSpy& spy) {
     std::vector<int> seen;
     for (const QList<QVariant>& arguments : spy) seen.push_back(arguments.at(0).toInt());
     return seen;
@@ -61,7 +61,7 @@ TEST_F(WheelTest, PositionIsAnnouncedOnEveryChangeAndOnlyThen) {
     wheel->setMaximum(5);
     wheel->setMaximum(5);
     wheel->setPosition(0);
-    EXPECT_EQ(Positions(*notified), (std::vector<int>{7, 5, 0}))
+    EXPECT_EQ(NotifiedPositions(*notified), (std::vector<int>{7, 5, 0}))
         << "the setter and a lowered maximum announce; repeating a value does not";
     EXPECT_EQ(changes.count(), 0) << "onChange stays the user's";
 
@@ -70,7 +70,7 @@ TEST_F(WheelTest, PositionIsAnnouncedOnEveryChangeAndOnlyThen) {
     Turn(7);
     Turn(-4);
     Release();
-    EXPECT_EQ(Positions(*notified), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(NotifiedPositions(*notified), (std::vector<int>{1, 2, 1}));
     ASSERT_EQ(changes.count(), 3);
     EXPECT_EQ(changes.at(2).at(1).toInt(), 1);
 }

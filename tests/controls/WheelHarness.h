@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QWidget>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "controls/quorRotationBtn.h"
 #include "tests/support/SendMouse.h"
@@ -19,6 +21,13 @@ constexpr ClassLib::TColor kShade = 0x00C000;
 constexpr ClassLib::TColor kFace = 0xC0C0C0;
 constexpr ClassLib::TColor kNotch = 0x123456;
 }  // namespace WheelColours
+
+// The positions an `onChange` spy heard, in order.
+inline std::vector<int> Positions(const QSignalSpy& spy) {
+    std::vector<int> found;
+    for (const QList<QVariant>& raised : spy) found.push_back(raised.at(1).value<quint8>());
+    return found;
+}
 
 // Read access to the wheel's private state, for tests only.
 struct TQuorRotationBtnInspector {
