@@ -1,9 +1,6 @@
 #include "platform/glue/Image.h"
 
-#include <QPalette>
-
 #include "platform/glue/ImageAccessible.h"
-#include "platform/glue/PaletteColors.h"
 #include "platform/pixels/Canvas.h"
 
 namespace ClassLib {
@@ -18,7 +15,9 @@ void Fill(TBitmap& bitmap, TColor color) {
 
 }  // namespace
 
+// Until it has a picture the image is see-through, so Qt paints the window's background beneath it.
 TImage::TImage(QWidget* AOwner) : TGraphicControl(AOwner) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     InstallImageAccessibility();
 }
 
@@ -27,18 +26,18 @@ TImage::~TImage() = default;
 TCanvas& TImage::Canvas() {
     if (!hasPicture_) {
         hasPicture_ = true;
+        setAttribute(Qt::WA_OpaquePaintEvent);
         Fill(Surface(), clWhite);
         ShowSurface();
     }
     return TGraphicControl::Canvas();
 }
 
-// A picture is kept on the surface itself, so the screen needs nothing drawn afresh.
-void TImage::Paint() {
-    if (hasPicture_) return;
-    const QColor background = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                             : palette().color(QPalette::Window);
-    Fill(Surface(), ToTColor(background));
+// The picture is kept on the surface itself, so the screen needs nothing drawn afresh. An image
+// without one has no surface either: the window's background is all it shows, and a picture's worth
+// of memory is not spent on that.
+void TImage::paintEvent(QPaintEvent* event) {
+    if (hasPicture_) TGraphicControl::paintEvent(event);
 }
 
 }  // namespace ClassLib

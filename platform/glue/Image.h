@@ -19,7 +19,7 @@ class TImage : public TGraphicControl {
     const TBitmap* Picture() const { return hasPicture_ ? &Surface() : nullptr; }
 
   protected:
-    void Paint() override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     bool hasPicture_ = false;
