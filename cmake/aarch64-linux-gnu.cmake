@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
 # Builds for 64-bit ARM Linux with Debian's cross compiler, and runs what it builds (tests, and the
 # test discovery after each build) under qemu-user with the cross libraries as the root of its files.
 set(CMAKE_SYSTEM_NAME Linux)

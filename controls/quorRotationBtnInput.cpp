@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // The wheel's keyboard and scroll input; both end in TurnTo, the rule a drag follows.
 #include <algorithm>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // A plain Qt program with the thumbwheel: turn the wheel and the label shows its position.
 //
 // With --show-position N the program sets the wheel to N, prints the label's text once the event

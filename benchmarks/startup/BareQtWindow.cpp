@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // The yardstick: the least a Qt 6 Widgets program does to show a window of the same size and title.
 // With --with-text the window also shows one label, so the yardstick pays for the font system too.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // Linked into a program to time its start: when the first paint of a top-level window has been
 // handled, it writes one line to stdout and ends the program.
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // The demonstrator's window written with Qt's own widgets, started as the program is.
 #include <QApplication>
 

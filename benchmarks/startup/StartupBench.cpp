@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // Starts the program, the same window written with Qt's own widgets and a bare Qt window in turn,
 // each until its first painted frame, and prints the medians of the paired ratios of start time and
 // of peak resident memory.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // Keys, scrolling, focus and touch, as a graphic control receives them.
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 namespace ClassLib {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // The wheel under Qt's high-DPI scaling. CTest runs this program once for each QT_SCALE_FACTOR in
 // the table below; each run checks the face the screen shows against the face drawn at the scaled
 // lengths.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
 # Installs the plugin's component into a scratch prefix and checks that the plugin lands in Qt's
 # designer plugin folder under that prefix, as a Designer plugin Qt can read.
 file(REMOVE_RECURSE ${PREFIX})

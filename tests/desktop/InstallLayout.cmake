@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix, then checks that each file lands where a freedesktop
 # desktop looks for it and that the installed program runs from there.
 file(REMOVE_RECURSE ${PREFIX})

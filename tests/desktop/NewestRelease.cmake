@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
 # The metainfo lists releases newest first; the first must be the version the program reports, so
 # that raising the version cannot leave the software centre describing the release before.
 file(READ ${METAINFO} metainfo)

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
 """Lists what a translation unit that includes only the wheel's header sees of ours at global scope.
 
 Clang's syntax tree of the unit gives every declaration at global scope with the file it is in; the

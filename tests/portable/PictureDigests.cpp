@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
 // Draws a fixed set of pictures with the drawing arithmetic and writes one digest line for each, to
 // the file named by its argument or else to standard output, so that builds for different
 // processors and by different compilers can be compared line by line: the eye for every percentage

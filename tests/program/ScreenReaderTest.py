@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
 """The program as a screen reader meets it: started on the X display this test was given, with a
 private D-Bus session and the desktop's accessibility registry, and read and driven through AT-SPI
 only. Usage: ScreenReaderTest.py PROGRAM"""
