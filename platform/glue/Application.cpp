@@ -67,9 +67,17 @@ QString ErrorReportText(const std::exception& error) {
     return text;
 }
 
+// A box opened at once would run its own event loop inside the event that failed, a paint perhaps,
+// which Qt does not expect to be entered again; the mouse, though, must be free before anything else
+// reaches the window.
 void TApplication::ShowException(const std::exception& error) {
     mouseCapture_.Cancel();
-    QMessageBox box(QMessageBox::Critical, Title(), ErrorReportText(error), QMessageBox::Ok, activeWindow());
+    QMetaObject::invokeMethod(
+        this, [this, text = ErrorReportText(error)] { ShowErrorBox(text); }, Qt::QueuedConnection);
+}
+
+void TApplication::ShowErrorBox(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok, activeWindow());
     box.exec();
 }
 

@@ -33,12 +33,15 @@ class TApplication : public QApplication {
     // Shows the main window and runs the message loop until it closes.
     int Run();
 
-    // Cancels any mouse capture and shows the error in a message box; the program goes on.
+    // Cancels any mouse capture at once, and shows the error in a message box once the event being
+    // handled has returned; the program goes on.
     void ShowException(const std::exception& error);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
+    void ShowErrorBox(const QString& text);
+
     QWidget* mainForm_ = nullptr;
     TMouseCapture mouseCapture_;
 };

@@ -47,6 +47,8 @@ TEST(ErrorReport, AHandlerErrorIsShownAndTheProgramGoesOn) {
     MessageBoxCatcher box;
     box.ArmOnce();
     QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(box.shown, 0) << "the box waits until the click has been handled";
+    QApplication::processEvents();
     EXPECT_EQ(box.shown, 1);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.title, QStringLiteral("catseye"));
@@ -103,6 +105,55 @@ TEST(ErrorReport, TheReportEndsTheDragThatHoldsTheMouse) {
     WindowMouse(handle, QEvent::MouseMove, {60, 70}, Qt::NoButton, Qt::LeftButton);
     WindowMouse(handle, QEvent::MouseButtonRelease, {60, 70}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(control->calls, (std::vector<std::string>{"down", "move", "up", "down", "move", "up"}));
+    EXPECT_EQ(box.shown, 1);
+}
+
+// Its paint fails when asked to, as a handler raised by the paint might; it records its mouse input.
+class TFailingPaintControl : public TGraphicControl {
+  public:
+    using TGraphicControl::TGraphicControl;
+    bool failPaint = false;
+    std::vector<std::string> calls;
+
+  protected:
+    void Paint() override {
+        if (!failPaint) return;
+        failPaint = false;
+        throw std::range_error("Range check error");
+    }
+    void MouseDown(TMouseButton, TShiftState, int, int) override { calls.push_back("down"); }
+    void MouseUp(TMouseButton, TShiftState, int, int) override { calls.push_back("up"); }
+};
+
+// A modal box inside a paint would run an event loop where Qt expects none; the report waits until
+// the paint has returned, but the mouse is taken back at once.
+TEST(ErrorReport, AnErrorInAPaintIsShownAfterThePaintAndFreesTheMouseAtOnce) {
+    QWidget window;
+    window.resize(200, 200);
+    auto* control = new TFailingPaintControl(&window);
+    control->SetBounds(50, 50, 40, 40);
+    ASSERT_TRUE(ShowAndSettle(window));
+    QWindow& handle = *window.windowHandle();
+
+    MessageBoxCatcher box;
+    box.ArmOnce();
+    WindowMouse(handle, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
+    control->failPaint = true;
+    control->repaint();
+    EXPECT_EQ(box.shown, 0) << "a box opened inside the paint";
+    EXPECT_EQ(control->calls, (std::vector<std::string>{"down", "up"}));
+    QApplication::processEvents();
+    EXPECT_EQ(box.shown, 1);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("catseye"));
+    EXPECT_EQ(box.text, QStringLiteral("Range check error."));
+
+    // The button is still held, but the control no longer has the mouse; the next paint succeeds.
+    WindowMouse(handle, QEvent::MouseMove, {150, 150}, Qt::NoButton, Qt::LeftButton);
+    WindowMouse(handle, QEvent::MouseButtonRelease, {150, 150}, Qt::LeftButton, Qt::NoButton);
+    control->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(control->calls.size(), 2u);
     EXPECT_EQ(box.shown, 1);
 }
 
