@@ -43,7 +43,7 @@ TApplication::~TApplication() {
     SetErrorReport({});
     SetSystemColors(nullptr);
     paletteColors.reset();
-    delete mainForm_;
+    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) delete form->data();
 }
 
 int TApplication::Run() {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <exception>
+#include <vector>
 
 #include "platform/glue/MouseCapture.h"
 
@@ -22,10 +25,12 @@ class TApplication : public QApplication {
 
     QString Title() const { return applicationName(); }
 
-    // Creates the main window of type T into `reference`; the first form created is the main one.
+    // Creates a window of type T into `reference`, owned by the application, which destroys it last
+    // created first unless it was destroyed before; the first form created is the main one.
     template <typename T>
     void CreateForm(T*& reference) {
         reference = new T();
+        forms_.emplace_back(reference);
         if (!mainForm_) mainForm_ = reference;
     }
     QWidget* MainForm() const { return mainForm_; }
@@ -42,7 +47,8 @@ class TApplication : public QApplication {
   private:
     void ShowErrorBox(const QString& text);
 
-    QWidget* mainForm_ = nullptr;
+    std::vector<QPointer<QWidget>> forms_;
+    QPointer<QWidget> mainForm_;
     TMouseCapture mouseCapture_;
 };
 
