@@ -61,6 +61,7 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 TCanvas& TGraphicControl::Canvas() {
+    PrepareCanvas();
     FitSurface();
     return *canvas_;
 }

@@ -60,6 +60,8 @@ class TGraphicControl : public QWidget {
     // afresh (first show, a new size or place, a palette change, a repaint asked from outside), not
     // when it only has to show what was just drawn.
     virtual void Paint() {}
+    // Called by Canvas() before it hands the canvas out, for a control that readies its surface then.
+    virtual void PrepareCanvas() {}
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -26,14 +26,13 @@ TImage::TImage(QWidget* AOwner) : TGraphicControl(AOwner) {
 
 TImage::~TImage() = default;
 
-TCanvas& TImage::Canvas() {
-    if (!hasPicture_) {
-        hasPicture_ = true;
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        Fill(Surface(), clWhite);
-        ShowSurface();
-    }
-    return TGraphicControl::Canvas();
+// The canvas draws on the picture, so its first use gives the image one.
+void TImage::PrepareCanvas() {
+    if (hasPicture_) return;
+    hasPicture_ = true;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Fill(Surface(), clWhite);
+    ShowSurface();
 }
 
 // The picture is kept on the surface itself, so the screen needs nothing drawn afresh. An image

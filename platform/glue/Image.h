@@ -17,11 +17,10 @@ class TImage : public TGraphicControl {
     explicit TImage(QWidget* AOwner = nullptr);
     ~TImage() override;
 
-    // The picture's canvas.
-    TCanvas& Canvas();
     const TBitmap* Picture() const { return hasPicture_ ? &Surface() : nullptr; }
 
   protected:
+    void PrepareCanvas() override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

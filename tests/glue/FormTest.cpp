@@ -84,27 +84,33 @@ TEST(Form, SetTabOrderMovesAControlBehindTheLastOne) {
     EXPECT_EQ(form.children(), children) << "nothing is left behind";
 }
 
+// The same canvas is reached through the image and through the graphic control it is.
 TEST(Image, ShowsTheBackgroundUntilItsCanvasIsFirstUsed) {
-    TForm form;
-    form.SetColor(0x00336699);
-    form.resize(100, 100);
-    auto* image = new TImage(&form);
-    image->SetBounds(10, 10, 20, 15);
-    ASSERT_TRUE(ShowAndSettle(form));
-    EXPECT_EQ(image->Picture(), nullptr);
-    EXPECT_EQ(OnScreen(*image).pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
+    for (const bool throughBase : {false, true}) {
+        SCOPED_TRACE(throughBase ? "through TGraphicControl&" : "through TImage&");
+        TForm form;
+        form.SetColor(0x00336699);
+        form.resize(100, 100);
+        auto* image = new TImage(&form);
+        image->SetBounds(10, 10, 20, 15);
+        ASSERT_TRUE(ShowAndSettle(form));
+        EXPECT_EQ(image->Picture(), nullptr);
+        EXPECT_EQ(OnScreen(*image).pixelColor(5, 5), QColor(0x99, 0x66, 0x33));
 
-    image->Canvas().Pen.Color = clRed;
-    ASSERT_NE(image->Picture(), nullptr);
-    EXPECT_EQ(image->Picture()->Width(), 20);
-    EXPECT_EQ(image->Picture()->Height(), 15);
-    EXPECT_EQ(image->Picture()->Pixel(19, 14), clWhite);
-    image->Canvas().MoveTo(0, 0);
-    image->Canvas().LineTo(5, 0);
-    QApplication::processEvents();
-    const QImage shown = OnScreen(*image);
-    EXPECT_EQ(shown.pixelColor(4, 0), QColor(Qt::red));
-    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+        TCanvas& canvas = throughBase ? static_cast<TGraphicControl&>(*image).Canvas() : image->Canvas();
+        canvas.Pen.Color = clRed;
+        ASSERT_NE(image->Picture(), nullptr);
+        EXPECT_EQ(image->Picture()->Width(), 20);
+        EXPECT_EQ(image->Picture()->Height(), 15);
+        EXPECT_EQ(image->Picture()->Pixel(19, 14), clWhite);
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(5, 0);
+        EXPECT_EQ(image->Picture()->Pixel(4, 0), clRed);
+        QApplication::processEvents();
+        const QImage shown = OnScreen(*image);
+        EXPECT_EQ(shown.pixelColor(4, 0), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));
+    }
 }
 
 }  // namespace
