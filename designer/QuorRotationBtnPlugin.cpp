@@ -48,7 +48,7 @@ QString QuorRotationBtnPlugin::domXml() const {
     <x>0</x>
     <y>0</y>
     <width>30</width>
-    <height>100</height>
+    <height>120</height>
    </rect>
   </property>
  </widget>

@@ -110,7 +110,7 @@ TEST(DesignerPlugin, DomXmlIsAnUprightWheelOfTheDefaultSize) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::unique_ptr<QWidget> wheel(loader.load(&file));
     ASSERT_TRUE(IsWheel(wheel.get())) << loader.errorString().toStdString();
-    EXPECT_EQ(wheel->size(), QSize(30, 100));
+    EXPECT_EQ(wheel->size(), TQuorRotationBtn().size()) << "a new wheel in Designer has the class's size";
     EXPECT_EQ(wheel->property("orientation").toInt(), orVertical);
 }
 
