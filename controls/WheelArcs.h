@@ -20,10 +20,12 @@ std::int64_t WheelArc(std::int32_t c, std::int32_t j);
 class TWheelArcs {
   public:
     // Calls rib(first, last) for each run [first, last) of lines in [from, to) on which
-    // (arc + offset) mod period < notchwidth, the remainder taking the dividend's sign.
+    // (arc + offset) mod period < notchwidth, the remainder taking the dividend's sign. A period
+    // below 1 has no ribs.
     template <typename Rib>
     void ForEachRib(std::int32_t length, std::int32_t from, std::int32_t to, std::int32_t offset,
                     std::int32_t notchwidth, std::int32_t period, Rib rib) {
+        if (period <= 0) return;
         For(length);
         if (offset >= 0 && ascending_) {
             ForEachRibByArc(from, to, offset, notchwidth, period, rib);

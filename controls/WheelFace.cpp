@@ -41,7 +41,6 @@ void TWheelFace::PaintRibs(TCanvas& canvas, const Look& look) {
     canvas.Pen.Color = look.notch;
     canvas.Brush.Color = look.notch;
     const std::int32_t period = look.notchwidth + look.notchSpacing;
-    if (period == 0) return;
     const std::int32_t bw = look.borderwidth;
     const bool vertical = look.vertical;
     const std::int32_t length = vertical ? look.height : look.width;

@@ -62,6 +62,18 @@ TEST(WheelArcsTest, RibRunsMatchTheDefinitionLineByLine) {
     }
 }
 
+// No remainder is taken by a period below 1: such a wheel has no ribs, whatever its notch.
+TEST(WheelArcsTest, APeriodBelowOneHasNoRibs) {
+    TWheelArcs arcs;
+    for (const std::int32_t period : {0, -1, -10})
+        for (const std::int32_t offset : {0, 5, -5}) {
+            Runs runs;
+            arcs.ForEachRib(100, 0, 100, offset, 4, period,
+                            [&](std::int32_t first, std::int32_t last) { runs.emplace_back(first, last); });
+            EXPECT_TRUE(runs.empty()) << "period " << period << ", offset " << offset;
+        }
+}
+
 // Each line's arc is c × θ with cos θ = (c − j) / c; the double arccosine, accurate to far less than
 // a pixel here, gives it apart from the extended arithmetic the table rounds.
 TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
