@@ -55,11 +55,6 @@ long long PenAfter(int width) {
 
 }  // namespace
 
-void TCanvas::Plot(int x, int y, std::uint32_t pixel) {
-    FillBox(Target(), x - PenBefore(Pen.Width), y - PenBefore(Pen.Width), x + PenAfter(Pen.Width),
-            y + PenAfter(Pen.Width), pixel);
-}
-
 void TCanvas::HorizontalRun(int y, int fromX, int toX, std::uint32_t pixel) {
     FillBox(Target(), std::min(fromX, toX) - PenBefore(Pen.Width), y - PenBefore(Pen.Width),
             std::max(fromX, toX) + PenAfter(Pen.Width), y + PenAfter(Pen.Width), pixel);

@@ -78,7 +78,6 @@ class TCanvas {
     }
     // Any line but a thin horizontal one, up to but not including (toX, toY).
     void PaintLine(int fromX, int fromY, int toX, int toY);
-    void Plot(int x, int y, std::uint32_t pixel);
     void HorizontalRun(int y, int fromX, int toX, std::uint32_t pixel);
     void VerticalRun(int x, int fromY, int toY, std::uint32_t pixel);
 
