@@ -16,57 +16,68 @@
 
 namespace ClassLib {
 
-enum TBrushStyle { bsSolid, bsClear };
+/// Whether a brush fills.
+enum TBrushStyle {
+    bsSolid,  ///< Fills with the brush's colour.
+    bsClear   ///< Fills nothing.
+};
 
+/// What lines and outlines are drawn with.
 struct TPen {
-    TColor Color = clBlack;
-    int Width = 1;
+    TColor Color = clBlack;  ///< The colour of lines and outlines.
+    int Width = 1;           ///< The thickness of lines, in pixels.
 };
 
+/// What areas are filled with.
 struct TBrush {
-    TColor Color = clWhite;
-    TBrushStyle Style = bsSolid;
+    TColor Color = clWhite;       ///< The colour areas are filled in.
+    TBrushStyle Style = bsSolid;  ///< Whether areas are filled.
 };
 
-// Drawing on a bitmap. Every operation clips to the bitmap, so nothing is ever written outside it,
-// and resolves system colours at the moment it draws.
+/// Drawing on a bitmap. Every operation clips to the bitmap, so nothing is ever written outside it,
+/// and resolves system colours at the moment it draws.
 class TCanvas {
   public:
+    /// A canvas that draws on the bitmap, which must outlive it.
     explicit TCanvas(TBitmap& target) : target_(&target) {}
     virtual ~TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    TPen Pen;
-    TBrush Brush;
+    TPen Pen;      ///< Draws lines and the outlines of ellipses.
+    TBrush Brush;  ///< Fills rectangles and the insides of ellipses.
 
+    /// The current point, where the next line starts.
     TPoint PenPos() const { return penPos_; }
+    /// Makes (x, y) the current point without painting.
     void MoveTo(int x, int y) { penPos_ = TPoint{x, y}; }
-    // Paints from the current point towards (x, y): the start pixel is painted, the end pixel is
-    // not, and (x, y) becomes the current point. A line to the current point paints nothing.
+    /// Paints from the current point towards (x, y): the start pixel is painted, the end pixel is
+    /// not, and (x, y) becomes the current point. A line to the current point paints nothing.
     void LineTo(int x, int y);
-    // Fills with the brush; the right and bottom edges lie outside. A clear brush fills nothing.
+    /// Fills with the brush; the right and bottom edges lie outside. A clear brush fills nothing.
     void FillRect(const TRect& rect);
-    // The ellipse inscribed in the rectangle, right and bottom edges outside: a one-pixel,
-    // 8-connected ring in the pen's colour that touches all four sides and is symmetric left-right
-    // and top-bottom; the pixels inside it take the brush unless the brush is clear.
+    /// The ellipse inscribed in the rectangle, right and bottom edges outside: a one-pixel,
+    /// 8-connected ring in the pen's colour that touches all four sides and is symmetric left-right
+    /// and top-bottom; the pixels inside it take the brush unless the brush is clear.
     void Ellipse(int x1, int y1, int x2, int y2);
-    // Copies the bitmap with its top-left corner at (x, y).
+    /// Copies the bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, const TBitmap& source);
 
-    // From the first BeginBatch to the matching last EndBatch, operations keep the areas they
-    // changed, and the last EndBatch reports the box around all of them at once: a drawing of many
-    // small operations costs its screen one request.
+    /// From the first BeginBatch to the matching last EndBatch, operations keep the areas they
+    /// changed, and the last EndBatch reports the box around all of them at once: a drawing of many
+    /// small operations costs its screen one request. TCanvasBatch pairs the two calls.
     void BeginBatch() { ++openBatches_; }
+    /// Closes a batch that BeginBatch opened.
     void EndBatch();
 
-    // The bitmap drawn on, to read.
+    /// The bitmap drawn on, to read.
     const TBitmap& Bitmap() const { return *target_; }
 
   protected:
+    /// The bitmap drawn on, to write.
     TBitmap& Target() { return *target_; }
-    // Runs after every operation that may have changed pixels, with a rectangle that holds every
-    // pixel it changed (empty when it changed none); a screen canvas shows that part here.
+    /// Runs after every operation that may have changed pixels, with a rectangle that holds every
+    /// pixel it changed (empty when it changed none); a screen canvas shows that part here.
     virtual void Changed(const TRect& area) { static_cast<void>(area); }
 
   private:
@@ -93,9 +104,10 @@ class TCanvas {
     static constexpr TRect kNoArea{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
 
-// Keeps a batch open for as long as it lives, so that the batch ends however the drawing does.
+/// Keeps a batch open for as long as it lives, so that the batch ends however the drawing does.
 class TCanvasBatch {
   public:
+    /// Opens a batch on the canvas, which must outlive it.
     explicit TCanvasBatch(TCanvas& canvas) : canvas_(canvas) { canvas_.BeginBatch(); }
     ~TCanvasBatch() { canvas_.EndBatch(); }
     TCanvasBatch(const TCanvasBatch&) = delete;

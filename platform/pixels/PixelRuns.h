@@ -9,9 +9,9 @@
 
 namespace ClassLib {
 
-// Writes pixel over [first, last), four pixels to a store. Long runs go 32 pixels to a loop step,
-// so that a row of a drawing ends its loop after few steps; a run's ragged end is covered by stores
-// that overlap what is already written.
+/// Writes pixel over [first, last), four pixels to a store. Long runs go 32 pixels to a loop step,
+/// so that a row of a drawing ends its loop after few steps; a run's ragged end is covered by stores
+/// that overlap what is already written.
 inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t pixel) {
     const std::ptrdiff_t count = last - first;
     if (count < 4) {
@@ -39,9 +39,9 @@ inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t 
     std::memcpy(last - 4, quad, sizeof quad);
 }
 
-// Writes pixel over one to four pixels from first with the same four stores whatever the count, so
-// runs whose short lengths change from one to the next, like the pieces of an ellipse's ring, cost
-// no branch on their length.
+/// Writes pixel over one to four pixels from first with the same four stores whatever the count, so
+/// runs whose short lengths change from one to the next, like the pieces of an ellipse's ring, cost
+/// no branch on their length.
 inline void FillFewPixels(std::uint32_t* first, std::ptrdiff_t count, std::uint32_t pixel) {
     first[0] = pixel;
     first[(count - 1) >> 1] = pixel;

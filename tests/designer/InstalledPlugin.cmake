@@ -3,7 +3,7 @@
 # Installs the plugin's component into a scratch prefix and checks that the plugin lands in Qt's
 # designer plugin folder under that prefix, as a Designer plugin Qt can read.
 file(REMOVE_RECURSE ${PREFIX})
-foreach(component wheel_runtime wheel_dev)
+foreach(component wheel_runtime wheel_designer)
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix ${PREFIX} --component ${component}
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
