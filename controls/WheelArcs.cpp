@@ -4,23 +4,21 @@
 #include "controls/WheelArcs.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
-#include "platform/pixels/Rounding.h"
+#include "platform/pixels/ExtendedArithmetic.h"
 
 namespace ClassLib {
 
 std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
+    using Arithmetic::TExtended;
     double theta = 1.5707963267948966;
     if (j != c) {
         const std::int64_t d = std::int64_t{c} - j;
-        const double s =
-            static_cast<double>(std::sqrt(static_cast<long double>(std::int64_t{c} * c - d * d)));
-        theta = static_cast<double>(std::atan(static_cast<long double>(s) / static_cast<long double>(d)));
-        if (d < 0) theta = static_cast<double>(theta + std::numbers::pi_v<long double>);
+        const double s = static_cast<double>(Arithmetic::Sqrt(TExtended(std::int64_t{c} * c - d * d)));
+        theta = static_cast<double>(Arithmetic::Atan(TExtended(s) / TExtended(d)));
+        if (d < 0) theta = static_cast<double>(TExtended(theta) + Arithmetic::Pi());
     }
-    return RoundHalfEven(static_cast<long double>(c) * theta);
+    return Arithmetic::RoundHalfEven(TExtended(c) * TExtended(theta));
 }
 
 const std::vector<std::int64_t>& TWheelArcs::For(std::int32_t length) {
