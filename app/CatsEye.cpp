@@ -7,30 +7,31 @@
 #include <array>
 #include <bitset>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/EllipseRing.h"
-#include "platform/pixels/Rounding.h"
+#include "platform/pixels/ExtendedArithmetic.h"
 
 using namespace ClassLib;
 
 namespace {
 
+using Arithmetic::TExtended;
+
 // Where the red sector's edges lie for percentage p. The angle and the slope are kept in single
 // precision because the pixels where the edges land depend on that rounding.
 struct TSector {
-    float slope;         // how far an edge moves sideways per row
-    long double cosine;  // of the half-angle, which sets the row where the edges meet the circle
+    float slope;       // how far an edge moves sideways per row
+    TExtended cosine;  // of the half-angle, which sets the row where the edges meet the circle
 };
 
 TSector SectorFor(std::uint8_t p) {
     // The half-angle, from straight down.
-    const float angle = static_cast<float>(p * 0.01L * std::numbers::pi_v<long double>);
+    const float angle = static_cast<float>(TExtended(p) * Arithmetic::Hundredth() * Arithmetic::Pi());
     // At a quarter turn the tangent is unbounded, so a steep stand-in is used instead of taking it.
-    const float slope = p == 50 ? 10000.0f : static_cast<float>(std::tan(static_cast<long double>(angle)));
-    return TSector{slope, std::cos(static_cast<long double>(angle))};
+    const float slope = p == 50 ? 10000.0f : static_cast<float>(Arithmetic::Tan(TExtended(angle)));
+    return TSector{slope, Arithmetic::Cos(TExtended(angle))};
 }
 
 // The extended-precision tangent and cosine are the dearest steps of a drawing's arithmetic, and a
@@ -55,7 +56,7 @@ const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
         kept.clear();
         kept.reserve(static_cast<std::size_t>(r) + 1);
         for (std::int64_t d = 0; d <= r; ++d)
-            kept.push_back(RoundHalfEven(std::sqrt(static_cast<long double>(r * r - d * d))));
+            kept.push_back(Arithmetic::RoundHalfEven(Arithmetic::Sqrt(TExtended(r * r - d * d))));
         keptRadius = r;
     }
     return kept;
@@ -83,7 +84,7 @@ class TEyeRows {
     TEyeRows(std::int64_t r, std::uint8_t p)
         : r_(r),
           slope_(KeptSectorFor(p).slope),
-          split_(RoundHalfEven((KeptSectorFor(p).cosine + 1) * r)),
+          split_(Arithmetic::RoundHalfEven((KeptSectorFor(p).cosine + 1) * TExtended(r))),
           halves_(ChordHalves(r)) {}
 
     // A row past the disc, which an image taller than wide has.
@@ -233,6 +234,8 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
 
 }  // namespace
 
+inline namespace QUOR_ARITHMETIC_PATH {
+
 void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
     TLastEye& last = LastEye();
     const TBitmap& bitmap = canvas.Bitmap();
@@ -256,3 +259,5 @@ void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_
     last.p = p;
     last.version = bitmap.Version();
 }
+
+}  // namespace QUOR_ARITHMETIC_PATH

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/pixels/ArithmeticPath.h"
+
 namespace ClassLib {
 class TCanvas;
 }
@@ -14,4 +16,6 @@ class TCanvas;
 // white elsewhere, then a black outline inscribed in the image. Rows are painted bottom first as
 // horizontal runs that never leave their chord of the disc; pixels that no run and not the outline
 // reach keep their content. Any image size is drawn; rows that miss the disc get nothing.
+inline namespace QUOR_ARITHMETIC_PATH {
 void DrawCatsEyeOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);
+}

@@ -1,16 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 # SPDX-License-Identifier: MIT
-# Builds for 64-bit ARM Linux with Debian's cross compiler, and runs what it builds (tests, and the
-# test discovery after each build) under qemu-user with the cross libraries as the root of its files.
-set(CMAKE_SYSTEM_NAME Linux)
+# 64-bit ARM Linux: long double has 113 significand bits, and there is a 128-bit integer.
+set(QUOR_CROSS_TRIPLE aarch64-linux-gnu)
+set(QUOR_QEMU qemu-aarch64)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCross.cmake)

@@ -5,22 +5,52 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
 
-#include "platform/pixels/Rounding.h"
+#include "platform/pixels/ExtendedArithmetic.h"
 
 namespace ClassLib {
 
-std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
-    double theta = 1.5707963267948966;
-    if (j != c) {
-        const std::int64_t d = std::int64_t{c} - j;
-        const double s =
-            static_cast<double>(std::sqrt(static_cast<long double>(std::int64_t{c} * c - d * d)));
-        theta = static_cast<double>(std::atan(static_cast<long double>(s) / static_cast<long double>(d)));
-        if (d < 0) theta = static_cast<double>(theta + std::numbers::pi_v<long double>);
+namespace {
+
+using Arithmetic::TExtended;
+
+// The arc of a line whose arctangent, kept in a double, is `angle`; past the centre (d < 0) the angle
+// turns into the second quadrant. The arc never falls as the angle grows.
+std::int64_t ArcAtAngle(std::int32_t c, std::int64_t d, double angle) {
+    const double theta = d < 0 ? static_cast<double>(TExtended(angle) + Arithmetic::Pi()) : angle;
+    return Arithmetic::RoundHalfEven(TExtended(c) * TExtended(theta));
+}
+
+#if QUOR_EXTENDED_IS_PORTABLE
+// The portable arctangent is dear. The double one lands within a unit or two in the last place of the
+// angle that the extended one rounds to, and the arc depends on the angle only where c × θ is near a
+// half; so when the angles some units either side give the same arc, that is the arc.
+std::optional<std::int64_t> ArcFromNearbyAngles(std::int32_t c, std::int64_t d, const TExtended& quotient) {
+    constexpr int kUnits = 8;
+    double low = std::atan(static_cast<double>(quotient));
+    double high = low;
+    for (int unit = 0; unit < kUnits; ++unit) {
+        low = std::nextafter(low, -HUGE_VAL);
+        high = std::nextafter(high, HUGE_VAL);
     }
-    return RoundHalfEven(static_cast<long double>(c) * theta);
+    const std::int64_t arc = ArcAtAngle(c, d, low);
+    if (arc == ArcAtAngle(c, d, high)) return arc;
+    return std::nullopt;
+}
+#endif
+
+}  // namespace
+
+std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
+    if (j == c) return ArcAtAngle(c, 0, 1.5707963267948966);
+    const std::int64_t d = std::int64_t{c} - j;
+    const double s = static_cast<double>(Arithmetic::Sqrt(TExtended(std::int64_t{c} * c - d * d)));
+    const TExtended quotient = TExtended(s) / TExtended(d);
+#if QUOR_EXTENDED_IS_PORTABLE
+    if (const std::optional<std::int64_t> arc = ArcFromNearbyAngles(c, d, quotient)) return *arc;
+#endif
+    return ArcAtAngle(c, d, static_cast<double>(Arithmetic::Atan(quotient)));
 }
 
 const std::vector<std::int64_t>& TWheelArcs::For(std::int32_t length) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/CatsEye.h"
+#include "benchmarks/eye/PortableEye.h"
 #include "benchmarks/support/Ratio.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
@@ -17,17 +18,27 @@ namespace {
 constexpr int kSide = 145;
 
 // Walks through every percentage, so wedge rows, whole-chord rows and the split row all count.
-void BM_DrawCatsEye(benchmark::State& state) {
+template <auto draw>
+void BM_DrawEye(benchmark::State& state) {
     TBitmap bitmap(kSide, kSide);
     std::uint8_t p = 0;
     for (auto _ : state) {
-        DrawCatsEyeOn(bitmap.Canvas(), kSide, kSide, p);
+        draw(bitmap.Canvas(), kSide, kSide, p);
         benchmark::DoNotOptimize(bitmap.ScanLine(kSide / 2));
         benchmark::ClobberMemory();
         p = p == 100 ? 0 : p + 1;
     }
 }
+
+void BM_DrawCatsEye(benchmark::State& state) {
+    BM_DrawEye<DrawCatsEyeOn>(state);
+}
 BENCHMARK(BM_DrawCatsEye);
+
+void BM_DrawPortableCatsEye(benchmark::State& state) {
+    BM_DrawEye<DrawPortableCatsEyeOn>(state);
+}
+BENCHMARK(BM_DrawPortableCatsEye);
 
 void BM_FillBitmap(benchmark::State& state) {
     TBitmap bitmap(kSide, kSide);
@@ -57,7 +68,9 @@ BENCHMARK(BM_Outline);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunBenchmarksAndPrintRatios(argc, argv,
-                                       {{"drawcatseye_vs_fill", "BM_DrawCatsEye", "BM_FillBitmap"},
-                                        {"outline_vs_fill", "BM_Outline", "BM_FillBitmap"}});
+    return RunBenchmarksAndPrintRatios(
+        argc, argv,
+        {{"drawcatseye_vs_fill", "BM_DrawCatsEye", "BM_FillBitmap"},
+         {"outline_vs_fill", "BM_Outline", "BM_FillBitmap"},
+         {"portable_eye_vs_native_eye", "BM_DrawPortableCatsEye", "BM_DrawCatsEye"}});
 }

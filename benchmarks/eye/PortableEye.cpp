@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+// Compiled with QUOR_PORTABLE_ARITHMETIC, so the eye called here is the portable one.
+
+#include "benchmarks/eye/PortableEye.h"
+
+#include "app/CatsEye.h"
+
+static_assert(QUOR_EXTENDED_IS_PORTABLE, "this file is built on the portable arithmetic path");
+
+void DrawPortableCatsEyeOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    DrawCatsEyeOn(canvas, imageWidth, imageHeight, p);
+}
