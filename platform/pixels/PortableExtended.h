@@ -15,9 +15,9 @@ namespace mp = boost::multiprecision;
 // nearest, ties to even, as the x87 unit rounds it, so the same steps give the same values.
 using TExtended = mp::number<mp::cpp_bin_float<64, mp::digit_base_2, void, std::int32_t>, mp::et_off>;
 
-// Transcendental functions are worked out 32 bits wider and rounded once to 64 bits, which gives the
-// correctly rounded value. The x87 results are within an ulp of it; the pixels depend on them only
-// after a further rounding to float or double, or to whole pixels.
+// Transcendental functions are worked out 32 bits wider and rounded once to 64 bits, which rounds
+// correctly unless the exact value lies within 2⁻⁹⁶ of a tie. The x87 results are within an ulp of
+// that; the pixels depend on them only after a further rounding to float or double, or to whole pixels.
 using TWorking = mp::number<mp::cpp_bin_float<96, mp::digit_base_2, void, std::int32_t>, mp::et_off>;
 
 // Nearest integer, halves to even.

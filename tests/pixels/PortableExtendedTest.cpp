@@ -105,4 +105,26 @@ TEST(PortableExtended, WheelAnglesMatchX87) {
     }
 }
 
+// On the portable path a wheel line's arc is taken from the double arctangent when the angles eight
+// units either side of it give the same arc, which holds only if it lands that near the angle the
+// extended arctangent rounds to. This library's arctangent is checked here, on every target.
+TEST(PortableExtended, DoubleArctangentLandsWithinEightUnitsOfTheExtendedOne) {
+    for (const std::int64_t c : {1, 2, 7, 50, 300, 10431, 32768, 1073741823}) {
+        for (std::int64_t j = 0; j < 2 * c; j += c < 300 ? 1 : c / 97) {
+            const std::int64_t d = c - j;
+            if (d == 0) continue;
+            const double s = static_cast<double>(PortableArithmetic::Sqrt(TExtended(c * c - d * d)));
+            const TExtended quotient = TExtended(s) / TExtended(d);
+            const double extended = static_cast<double>(PortableArithmetic::Atan(quotient));
+            double low = std::atan(static_cast<double>(quotient));
+            double high = low;
+            for (int unit = 0; unit < 8; ++unit) {
+                low = std::nextafter(low, -HUGE_VAL);
+                high = std::nextafter(high, HUGE_VAL);
+            }
+            EXPECT_TRUE(low < extended && extended < high) << "c = " << c << ", j = " << j;
+        }
+    }
+}
+
 }  // namespace
