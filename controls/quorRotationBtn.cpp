@@ -3,18 +3,31 @@
 
 #include "controls/quorRotationBtn.h"
 
+#include <QPointer>
 #include <QSizePolicy>
+#include <algorithm>
 
 #include "controls/quorRotationBtnAccessible.h"
+#include "controls/quorRotationBtn_p.h"
 
 using namespace ClassLib;
 
-TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
+namespace {
+
+// Qt's property system speaks int; a byte property takes the nearest value it can hold.
+quint8 NearestByte(int value) {
+    return static_cast<quint8>(std::clamp(value, 0, 255));
+}
+
+}  // namespace
+
+TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner)
+    : TGraphicControl(AOwner), d(std::make_unique<TQuorRotationBtnPrivate>(*this)) {
     ComposeAtDevicePixels();
     SetWidth(30);
     SetHeight(120);
-    FPixelMax = PixelRange();
-    FitSizePolicy();
+    d->FPixelMax = d->PixelRange();
+    d->FitSizePolicy();
     // A mouse user sees the faces of a wheel that never has focus; the keyboard reaches it by Tab.
     setFocusPolicy(Qt::TabFocus);
     TQuorRotationBtnAccessible::Install();
@@ -22,46 +35,92 @@ TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner) : TGraphicControl(AOwner) {
 
 TQuorRotationBtn::~TQuorRotationBtn() = default;
 
-std::int32_t TQuorRotationBtn::EffectivePixelratio() const {
+std::int32_t TQuorRotationBtnPrivate::EffectivePixelratio() const {
     return Fpixelratio == 0 ? 1 : Fpixelratio;
 }
 
-std::int32_t TQuorRotationBtn::PixelsForPosition(quint8 value) const {
+std::int32_t TQuorRotationBtnPrivate::PixelsForPosition(quint8 value) const {
     return value * EffectivePixelratio();
 }
 
 // The last position owns a full step of travel, like every other.
-std::int32_t TQuorRotationBtn::PixelRange() const {
+std::int32_t TQuorRotationBtnPrivate::PixelRange() const {
     return EffectivePixelratio() * (Fmaximum + 1) - 1;
 }
 
-// The one place the position changes, so that every path announces it.
-void TQuorRotationBtn::StorePosition(quint8 value) {
-    if (value == Fposition) return;
+bool TQuorRotationBtnPrivate::StorePosition(quint8 value) {
+    if (value == Fposition) return true;
     Fposition = value;
-    emit positionChanged(Fposition);
-    AnnouncePosition(*this);
+    const QPointer<TQuorRotationBtn> alive(&q);
+    Q_EMIT q.positionChanged(value);
+    if (!alive) return false;
+    AnnouncePosition(q);
+    return true;
 }
 
 // A layout may stretch the wheel along its axis but keeps it at its natural thickness.
-void TQuorRotationBtn::FitSizePolicy() {
-    if (Forientation == orVertical)
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+void TQuorRotationBtnPrivate::FitSizePolicy() {
+    if (Forientation == TQuorRotationBtn::orVertical)
+        q.setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     else
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    updateGeometry();
+        q.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    q.updateGeometry();
+}
+
+TQuorRotationBtn::Torientation TQuorRotationBtn::orientation() const {
+    return d->Forientation;
+}
+
+TColor TQuorRotationBtn::bordercolor1() const {
+    return d->Fbordercolor1;
+}
+
+TColor TQuorRotationBtn::bordercolor2() const {
+    return d->Fbordercolor2;
+}
+
+TColor TQuorRotationBtn::BGcolor() const {
+    return d->FBGcolor;
+}
+
+quint8 TQuorRotationBtn::borderwidth() const {
+    return d->Fborderwidth;
+}
+
+quint8 TQuorRotationBtn::notchwidth() const {
+    return d->Fnotchwidth;
+}
+
+quint8 TQuorRotationBtn::notchSpacing() const {
+    return d->FnotchSpacing;
+}
+
+TColor TQuorRotationBtn::notchColor() const {
+    return d->FnotchColor;
+}
+
+quint8 TQuorRotationBtn::position() const {
+    return d->Fposition;
+}
+
+quint8 TQuorRotationBtn::maximum() const {
+    return d->Fmaximum;
+}
+
+quint8 TQuorRotationBtn::pixelratio() const {
+    return d->Fpixelratio;
 }
 
 QSize TQuorRotationBtn::sizeHint() const {
-    return Forientation == orVertical ? QSize(30, 120) : QSize(120, 30);
+    return d->Forientation == orVertical ? QSize(30, 120) : QSize(120, 30);
 }
 
 // Room for the bevels and a face between them across, and along the axis for one rib with its
 // spacing on either side.
 QSize TQuorRotationBtn::minimumSizeHint() const {
-    const int across = 2 * Fborderwidth + 1;
-    const int along = 2 * Fborderwidth + Fnotchwidth + 2 * FnotchSpacing;
-    return Forientation == orVertical ? QSize(across, along) : QSize(along, across);
+    const int across = 2 * d->Fborderwidth + 1;
+    const int along = 2 * d->Fborderwidth + d->Fnotchwidth + 2 * d->FnotchSpacing;
+    return d->Forientation == orVertical ? QSize(across, along) : QSize(along, across);
 }
 
 void TQuorRotationBtn::setOrientation(Torientation value) {
@@ -70,72 +129,97 @@ void TQuorRotationBtn::setOrientation(Torientation value) {
         SetHeight(Width());
         SetWidth(oldHeight);
     }
-    Forientation = value;
-    FitSizePolicy();
+    d->Forientation = value;
+    d->FitSizePolicy();
     PaintButton();
 }
 
 void TQuorRotationBtn::setBordercolor1(TColor value) {
-    Fbordercolor1 = value;
+    d->Fbordercolor1 = value;
     PaintButton();
 }
 
 void TQuorRotationBtn::setBordercolor2(TColor value) {
-    Fbordercolor2 = value;
+    d->Fbordercolor2 = value;
     PaintButton();
 }
 
 void TQuorRotationBtn::setBGcolor(TColor value) {
-    FBGcolor = value;
+    d->FBGcolor = value;
     PaintButton();
 }
 
 // Only the width is consulted, whatever the orientation.
 void TQuorRotationBtn::setBorderwidth(quint8 value) {
-    Fborderwidth = value < (Width() >> 1) ? value : 0;
+    d->Fborderwidth = value < (Width() >> 1) ? value : 0;
     updateGeometry();
     PaintButton();
 }
 
 void TQuorRotationBtn::setNotchwidth(quint8 value) {
-    Fnotchwidth = value;
+    d->Fnotchwidth = value;
     updateGeometry();
     PaintButton();
 }
 
 void TQuorRotationBtn::setNotchSpacing(quint8 value) {
-    FnotchSpacing = value;
+    d->FnotchSpacing = value;
     updateGeometry();
     PaintButton();
 }
 
 void TQuorRotationBtn::setNotchColor(TColor value) {
-    FnotchColor = value;
+    d->FnotchColor = value;
     PaintButton();
 }
 
 // Neither clamps to maximum nor raises onChange: the program sets the position, the user did not.
+// The offset is in place before the change is announced, so a handler sees the wheel consistent.
 void TQuorRotationBtn::setPosition(quint8 value) {
-    StorePosition(value);
-    FPixelPos = PixelsForPosition(value);
+    d->FPixelPos = d->PixelsForPosition(value);
+    if (!d->StorePosition(value)) return;
     PaintButton();
 }
 
 void TQuorRotationBtn::setMaximum(quint8 value) {
-    Fmaximum = value;
-    if (value < Fposition) {
-        StorePosition(value);
-        FPixelPos = PixelsForPosition(value);
+    d->Fmaximum = value;
+    d->FPixelMax = d->PixelRange();
+    if (value < d->Fposition) {
+        d->FPixelPos = d->PixelsForPosition(value);
+        if (!d->StorePosition(value)) return;
     }
-    FPixelMax = PixelRange();
     PaintButton();
 }
 
 void TQuorRotationBtn::setPixelratio(quint8 value) {
-    Fpixelratio = value;
-    FPixelPos = PixelsForPosition(Fposition);
-    FPixelMax = PixelRange();
+    d->Fpixelratio = value;
+    d->FPixelPos = d->PixelsForPosition(d->Fposition);
+    d->FPixelMax = d->PixelRange();
     PaintButton();
+}
+
+void TQuorRotationBtn::writeBorderwidth(int value) {
+    setBorderwidth(NearestByte(value));
+}
+
+void TQuorRotationBtn::writeNotchwidth(int value) {
+    setNotchwidth(NearestByte(value));
+}
+
+void TQuorRotationBtn::writeNotchSpacing(int value) {
+    setNotchSpacing(NearestByte(value));
+}
+
+void TQuorRotationBtn::writePosition(int value) {
+    setPosition(NearestByte(value));
+}
+
+void TQuorRotationBtn::writeMaximum(int value) {
+    setMaximum(NearestByte(value));
+}
+
+void TQuorRotationBtn::writePixelratio(int value) {
+    setPixelratio(NearestByte(value));
 }
 
 void TQuorRotationBtn::Paint() {
@@ -143,27 +227,28 @@ void TQuorRotationBtn::Paint() {
 }
 
 void TQuorRotationBtn::MouseDown(TMouseButton, TShiftState, int X, int Y) {
-    FDragging = true;
-    FLastX = X;
-    FLastY = Y;
+    d->FDragging = true;
+    d->FLastX = X;
+    d->FLastY = Y;
 }
 
 void TQuorRotationBtn::MouseMove(TShiftState Shift, int X, int Y) {
-    if (!FDragging) return;
+    if (!d->FDragging) return;
     // A move with no button held means the release went elsewhere; the drag is over.
     if (!Shift.HoldsMouseButton()) {
-        FDragging = false;
+        d->FDragging = false;
         return;
     }
-    const std::int32_t dx = X - FLastX;
-    const std::int32_t dy = Y - FLastY;
-    FLastX = X;
-    FLastY = Y;
+    const std::int32_t dx = X - d->FLastX;
+    const std::int32_t dy = Y - d->FLastY;
+    d->FLastX = X;
+    d->FLastY = Y;
     // Right turns a horizontal wheel forward, up a vertical one.
-    TurnTo(FPixelPos + (Forientation == orHorizontal ? dx : -dy));
+    d->TurnTo(d->FPixelPos + (d->Forientation == orHorizontal ? dx : -dy));
 }
 
-void TQuorRotationBtn::TurnTo(std::int32_t pixelPos) {
+// A handler of either signal may delete the wheel; then nothing of it is touched again.
+void TQuorRotationBtnPrivate::TurnTo(std::int32_t pixelPos) {
     if (pixelPos < 0)
         FPixelPos = 0;
     else if (pixelPos > FPixelMax)
@@ -173,20 +258,22 @@ void TQuorRotationBtn::TurnTo(std::int32_t pixelPos) {
 
     const auto reached = static_cast<quint8>(FPixelPos / EffectivePixelratio());
     if (reached != Fposition) {
-        StorePosition(reached);
-        emit onChange(this, Fposition);
+        const QPointer<TQuorRotationBtn> alive(&q);
+        if (!StorePosition(reached)) return;
+        Q_EMIT q.onChange(&q, Fposition);
+        if (!alive) return;
     }
-    PaintButton();
+    q.PaintButton();
 }
 
 void TQuorRotationBtn::MouseUp(TMouseButton, TShiftState, int, int) {
-    FDragging = false;
+    d->FDragging = false;
 }
 
 void TQuorRotationBtn::CMMouseEnter() {
-    if (!ComponentState().Contains(csDesigning)) emit OnEnter(this);
+    if (!ComponentState().Contains(csDesigning)) Q_EMIT OnEnter(this);
 }
 
 void TQuorRotationBtn::CMMouseLeave() {
-    if (!ComponentState().Contains(csDesigning)) emit OnLeave(this);
+    if (!ComponentState().Contains(csDesigning)) Q_EMIT OnLeave(this);
 }

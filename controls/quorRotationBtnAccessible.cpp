@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/quorRotationBtn.h"
+#include "controls/quorRotationBtn_p.h"
 #include "platform/glue/ErrorReport.h"
 #include "platform/pixels/Rounding.h"
 
@@ -52,7 +52,9 @@ void TQuorRotationBtnAccessible::setCurrentValue(const QVariant& value) {
     const double wanted = value.toDouble(&isNumber);
     if (!isNumber || !std::isfinite(wanted)) return;
     const double held = std::clamp(wanted, -1.0, 256.0);
-    RunReportingErrors([&] { Wheel()->TurnToPosition(static_cast<int>(RoundHalfEven(held))); });
+    // The wheel, and with it this interface, may be gone when this returns.
+    RunReportingErrors(
+        [&] { TQuorRotationBtnPrivate::Of(*Wheel()).TurnToPosition(static_cast<int>(RoundHalfEven(held))); });
 }
 
 QVariant TQuorRotationBtnAccessible::maximumValue() const {

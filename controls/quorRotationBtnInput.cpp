@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // The wheel's keyboard and scroll input; both end in TurnTo, the rule a drag follows.
+#include <QPointer>
 #include <algorithm>
 
-#include "controls/quorRotationBtn.h"
+#include "controls/quorRotationBtn_p.h"
 
 using namespace ClassLib;
 
-void TQuorRotationBtn::TurnToPosition(int target) {
+void TQuorRotationBtnPrivate::TurnToPosition(int target) {
     if (FDragging) return;
     const int held = std::clamp(target, 0, static_cast<int>(Fmaximum));
     if (held == Fposition) return;
@@ -18,23 +19,26 @@ void TQuorRotationBtn::TurnToPosition(int target) {
 // A key the wheel knows is taken even during a drag, when it does nothing, so it never reaches
 // the window instead.
 void TQuorRotationBtn::KeyDown(std::uint16_t& Key, TShiftState) {
-    const std::optional<int> target = KeyTarget(Key, Fposition, Fmaximum);
+    const std::optional<int> target = KeyTarget(Key, d->Fposition, d->Fmaximum);
     if (!target) return;
     Key = 0;
-    TurnToPosition(*target);
+    d->TurnToPosition(*target);
 }
 
 // The wheel follows the fingers or the wheel under them, whatever way the desktop scrolls pages.
 // What is left over at an end is dropped, so turning back moves the wheel at once.
 bool TQuorRotationBtn::DoMouseWheel(TShiftState, const TScrollDelta& Delta) {
-    if (FDragging) return true;
+    if (d->FDragging) return true;
+    const QPointer<TQuorRotationBtn> alive(this);
     const int direction = Delta.Inverted ? -1 : 1;
     if (Delta.Pixels != 0)
-        TurnTo(FPixelPos + direction * Delta.Pixels);
-    else if (const int steps = FScroll.Add(direction * Delta.Angle, Delta.LinesPerNotch); steps != 0)
-        TurnToPosition(Fposition + steps);
-    if ((Fposition >= Fmaximum && FScroll.Pending() > 0) || (Fposition == 0 && FScroll.Pending() < 0))
-        FScroll.Drop();
+        d->TurnTo(d->FPixelPos + direction * Delta.Pixels);
+    else if (const int steps = d->FScroll.Add(direction * Delta.Angle, Delta.LinesPerNotch); steps != 0)
+        d->TurnToPosition(d->Fposition + steps);
+    if (!alive) return true;
+    if ((d->Fposition >= d->Fmaximum && d->FScroll.Pending() > 0) ||
+        (d->Fposition == 0 && d->FScroll.Pending() < 0))
+        d->FScroll.Drop();
     return true;
 }
 

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-#include "controls/quorRotationBtn.h"
+#include <QPointer>
+
+#include "controls/quorRotationBtn_p.h"
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/DeviceLength.h"
 
@@ -11,19 +13,22 @@ using namespace ClassLib;
 // size, bevel, ribs, spacing and the ribs' offset are each scaled to them and rounded, so no rib
 // falls between two device pixels.
 void TQuorRotationBtn::PaintButton() {
-    if (!FBitmap) {
-        FBitmap = std::make_unique<TBitmap>();
-        FBitmap->PixelFormat = pf32bit;
+    if (!d->FBitmap) {
+        d->FBitmap = std::make_unique<TBitmap>();
+        d->FBitmap->PixelFormat = pf32bit;
     }
     const double ratio = SurfaceRatio();
     auto device = [ratio](std::int32_t length) { return DeviceLength(length, ratio); };
-    const bool vertical = Forientation == orVertical;
+    const bool vertical = d->Forientation == TQuorRotationBtn::orVertical;
     // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
-    const std::int32_t offset = vertical ? FPixelPos : FPixelMax - FPixelPos;
-    FFace.Compose(*FBitmap, {device(Width()), device(Height()), vertical, FBGcolor, Fbordercolor1,
-                             Fbordercolor2, FnotchColor, device(Fborderwidth), device(Fnotchwidth),
-                             device(FnotchSpacing), device(offset), Focused() ? device(1) : 0});
+    const std::int32_t offset = vertical ? d->FPixelPos : d->FPixelMax - d->FPixelPos;
+    d->FFace.Compose(*d->FBitmap,
+                     {device(Width()), device(Height()), vertical, d->FBGcolor, d->Fbordercolor1,
+                      d->Fbordercolor2, d->FnotchColor, device(d->Fborderwidth), device(d->Fnotchwidth),
+                      device(d->FnotchSpacing), device(offset), Focused() ? device(1) : 0});
 
-    emit onButtonPaint(this);
-    Canvas().Draw(0, 0, *FBitmap);
+    const QPointer<TQuorRotationBtn> alive(this);
+    Q_EMIT onButtonPaint(this);
+    if (!alive) return;
+    Canvas().Draw(0, 0, *d->FBitmap);
 }

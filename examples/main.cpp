@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     layout->addWidget(wheel);
     layout->addWidget(label);
 
-    auto show = [label](quint8 position) { label->setText(QString("Position: %1").arg(position)); };
+    auto show = [label](int position) { label->setText(QString("Position: %1").arg(position)); };
     QObject::connect(wheel, &TQuorRotationBtn::positionChanged, label, show);
     show(wheel->position());
     window.show();

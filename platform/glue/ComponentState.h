@@ -9,7 +9,9 @@ namespace ClassLib {
 
 /// What a host can say about a component.
 enum TComponentStateFlag : std::uint8_t {
-    csDesigning = 1 << 0,  ///< The component is part of a form being designed.
+    /// The component is placed in a form being designed: it stays passive and raises no events for
+    /// the pointer.
+    csDesigning = 1 << 0,
 };
 
 /// What a host has said about a component; a designer sets csDesigning so controls stay passive.

@@ -7,21 +7,23 @@
 
 namespace ClassLib {
 
-/// A small set of flags, as the class library's set types are used: test, add and remove members.
-/// \tparam Flag an enumeration whose values are single bits of a byte.
+/**
+ * A small set of flags, as the class library's set types are used: test, add and remove members.
+ * @tparam Flag an enumeration whose values are single bits of one byte
+ */
 template <typename Flag>
 class TFlagSet {
   public:
     /// The empty set.
     constexpr TFlagSet() = default;
-    /// The set of the bits given, as flags or'ed together.
+    /// The set whose members are the bits of @p flags.
     constexpr TFlagSet(std::uint8_t flags) : flags_(flags) {}
 
-    /// Whether the flag is in the set.
+    /// Whether @p flag is a member.
     constexpr bool Contains(Flag flag) const { return (flags_ & flag) != 0; }
-    /// Adds the flag to the set.
+    /// Adds @p flag.
     constexpr void Include(Flag flag) { flags_ |= flag; }
-    /// Takes the flag out of the set.
+    /// Removes @p flag.
     constexpr void Exclude(Flag flag) { flags_ &= static_cast<std::uint8_t>(~flag); }
     /// The members as bits.
     constexpr std::uint8_t Flags() const { return flags_; }

@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/glue/ControlCanvas.h"
 #include "platform/glue/ErrorReport.h"
+#include "platform/glue/GraphicControl_p.h"
 #include "platform/glue/ShiftStateOf.h"
 #include "platform/pixels/DeviceLength.h"
 
@@ -39,7 +39,7 @@ QPoint ControlPoint(const QMouseEvent& event) {
 }  // namespace
 
 TGraphicControl::TGraphicControl(QWidget* AOwner)
-    : QWidget(AOwner), canvas_(std::make_unique<TControlCanvas>(surface_, *this)) {
+    : QWidget(AOwner), d(std::make_unique<TGraphicControlPrivate>(*this)) {
     // Every pixel comes from the surface, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -63,28 +63,40 @@ void TGraphicControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 TCanvas& TGraphicControl::Canvas() {
     PrepareCanvas();
     FitSurface();
-    return *canvas_;
+    return d->canvas_;
 }
 
 TBitmap& TGraphicControl::Surface() {
     FitSurface();
-    return surface_;
+    return d->surface_;
+}
+
+const TBitmap& TGraphicControl::Surface() const {
+    return d->surface_;
+}
+
+TComponentState TGraphicControl::ComponentState() const {
+    return d->componentState_;
+}
+
+void TGraphicControl::SetComponentState(TComponentState state) {
+    d->componentState_ = state;
 }
 
 double TGraphicControl::SurfaceRatio() const {
-    return surfaceRatio_;
+    return d->surfaceRatio_;
 }
 
 // Asking Qt for the ratio looks for the widget's screen, too dear for every drawing; the ratio is
 // read again whenever it may have changed, and by every paint.
 void TGraphicControl::FollowDeviceRatio() {
-    surfaceRatio_ = devicePixels_ ? devicePixelRatioF() : 1.0;
+    d->surfaceRatio_ = d->devicePixels_ ? devicePixelRatioF() : 1.0;
 }
 
 void TGraphicControl::ComposeAtDevicePixels() {
-    devicePixels_ = true;
+    d->devicePixels_ = true;
     FollowDeviceRatio();
-    surfaceAhead_ = false;
+    d->surfaceAhead_ = false;
     update();
 }
 
@@ -92,8 +104,8 @@ bool TGraphicControl::FitSurface() {
     const double ratio = SurfaceRatio();
     const int deviceWidth = DeviceLength(width(), ratio);
     const int deviceHeight = DeviceLength(height(), ratio);
-    if (surface_.Width() == deviceWidth && surface_.Height() == deviceHeight) return false;
-    surface_.SetSize(deviceWidth, deviceHeight);
+    if (d->surface_.Width() == deviceWidth && d->surface_.Height() == deviceHeight) return false;
+    d->surface_.SetSize(deviceWidth, deviceHeight);
     return true;
 }
 
@@ -115,12 +127,12 @@ void TGraphicControl::ShowSurface(const TRect& area) {
 // it costs a new request to Qt. During a paint the surface is copied once Paint has finished. A
 // control that is not shown ignores the request.
 void TGraphicControl::ShowControlArea(const QRect& area) {
-    if (painting_) return;
+    if (d->painting_) return;
     const QRect changed = area & rect();
-    if (changed.isEmpty() || (surfaceAhead_ && toShow_.contains(changed))) return;
-    toShow_ = surfaceAhead_ ? toShow_ | changed : changed;
-    surfaceAhead_ = true;
-    update(toShow_);
+    if (changed.isEmpty() || (d->surfaceAhead_ && d->toShow_.contains(changed))) return;
+    d->toShow_ = d->surfaceAhead_ ? d->toShow_ | changed : changed;
+    d->surfaceAhead_ = true;
+    update(d->toShow_);
 }
 
 void TGraphicControl::MouseDown(TMouseButton, TShiftState, int, int) {}
@@ -135,7 +147,7 @@ bool TGraphicControl::event(QEvent* event) {
         case QEvent::Show:
             WatchWindow();
             FollowDeviceRatio();
-            surfaceAhead_ = false;
+            d->surfaceAhead_ = false;
             break;
         case QEvent::ParentChange:
             FollowDeviceRatio();
@@ -144,7 +156,7 @@ bool TGraphicControl::event(QEvent* event) {
         case QEvent::Resize:
         case QEvent::PaletteChange:
         case QEvent::ApplicationPaletteChange:
-            surfaceAhead_ = false;
+            d->surfaceAhead_ = false;
             break;
         // The window went to another screen or its screen's scale changed: a surface at device
         // pixels is composed again at the new ratio.
@@ -153,14 +165,14 @@ bool TGraphicControl::event(QEvent* event) {
         case QEvent::DevicePixelRatioChange:
 #endif
             FollowDeviceRatio();
-            surfaceAhead_ = false;
+            d->surfaceAhead_ = false;
             update();
             break;
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
-            TouchEvent(static_cast<QTouchEvent*>(event));
+            d->TouchEvent(static_cast<QTouchEvent*>(event));
             return true;
         default:
             break;
@@ -172,15 +184,15 @@ bool TGraphicControl::event(QEvent* event) {
 // instance; Qt would answer from the pixels it keeps, but the control is painted afresh.
 void TGraphicControl::WatchWindow() {
     QWindow* shownIn = window()->windowHandle();
-    if (shownIn == watchedWindow_) return;
-    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
-    watchedWindow_ = shownIn;
+    if (shownIn == d->watchedWindow_) return;
+    if (d->watchedWindow_) d->watchedWindow_->removeEventFilter(this);
+    d->watchedWindow_ = shownIn;
     if (shownIn) shownIn->installEventFilter(this);
 }
 
 bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == watchedWindow_ && watchedWindow_->isExposed()) {
-        surfaceAhead_ = false;
+    if (event->type() == QEvent::Expose && watched == d->watchedWindow_ && d->watchedWindow_->isExposed()) {
+        d->surfaceAhead_ = false;
         update();
     }
     return QWidget::eventFilter(watched, event);
@@ -188,17 +200,19 @@ bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
 
 void TGraphicControl::paintEvent(QPaintEvent*) {
     FollowDeviceRatio();
-    if (FitSurface()) surfaceAhead_ = false;
-    if (!surfaceAhead_) {
-        painting_ = true;
+    if (FitSurface()) d->surfaceAhead_ = false;
+    if (!d->surfaceAhead_) {
+        const QPointer<TGraphicControl> alive(this);
+        d->painting_ = true;
         RunReportingErrors([this] { Paint(); });
-        painting_ = false;
+        if (!alive) return;
+        d->painting_ = false;
     }
-    surfaceAhead_ = false;
-    if (surface_.Width() == 0 || surface_.Height() == 0) return;
+    d->surfaceAhead_ = false;
+    if (d->surface_.Width() == 0 || d->surface_.Height() == 0) return;
     // Read through the const bitmap, so that showing the pixels does not count as changing them.
-    QImage image(reinterpret_cast<const uchar*>(std::as_const(surface_).ScanLine(0)), surface_.Width(),
-                 surface_.Height(), surface_.Width() * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(std::as_const(d->surface_).ScanLine(0)), d->surface_.Width(),
+                 d->surface_.Height(), d->surface_.Width() * 4, QImage::Format_RGB32);
     // At the surface's own ratio Qt copies it pixel for pixel, at any device-pixel ratio.
     image.setDevicePixelRatio(SurfaceRatio());
     QPainter(this).drawImage(0, 0, image);

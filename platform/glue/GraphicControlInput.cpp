@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 #include "platform/glue/ErrorReport.h"
-#include "platform/glue/GraphicControl.h"
+#include "platform/glue/GraphicControl_p.h"
+#include "platform/glue/KeyTypes.h"
 #include "platform/glue/ShiftStateOf.h"
 
 namespace ClassLib {
@@ -86,30 +87,33 @@ void TGraphicControl::focusOutEvent(QFocusEvent* event) {
 }
 
 // Taking the first touch keeps Qt from making mouse events of it as well, so each finger's travel
-// is counted once. Other fingers are ignored while the first one touches.
-void TGraphicControl::TouchEvent(QTouchEvent* event) {
+// is counted once. Other fingers are ignored while the first one touches. A handler may delete the
+// control, after which the rest of the event is left alone.
+void TGraphicControlPrivate::TouchEvent(QTouchEvent* event) {
     event->accept();
     const TShiftState held = ShiftStateOf(event->modifiers(), Qt::LeftButton);
     const TShiftState lifted = ShiftStateOf(event->modifiers());
+    const QPointer<TGraphicControl> alive(&q);
     if (event->type() == QEvent::TouchBegin) touchPoint_.reset();
     for (const QEventPoint& point : event->points()) {
         const QPoint at = point.position().toPoint();
         if (!touchPoint_) {
             if (point.state() != QEventPoint::Pressed) continue;
             touchPoint_ = point.id();
-            RunReportingErrors([&] { MouseDown(mbLeft, held, at.x(), at.y()); });
+            RunReportingErrors([&] { q.MouseDown(mbLeft, held, at.x(), at.y()); });
         } else if (point.id() != *touchPoint_) {
             continue;
         } else if (point.state() == QEventPoint::Released || event->type() == QEvent::TouchCancel) {
             touchPoint_.reset();
-            RunReportingErrors([&] { MouseUp(mbLeft, lifted, at.x(), at.y()); });
+            RunReportingErrors([&] { q.MouseUp(mbLeft, lifted, at.x(), at.y()); });
         } else if (point.state() == QEventPoint::Updated) {
-            RunReportingErrors([&] { MouseMove(held, at.x(), at.y()); });
+            RunReportingErrors([&] { q.MouseMove(held, at.x(), at.y()); });
         }
+        if (!alive) return;
     }
     if (event->type() == QEvent::TouchCancel && touchPoint_) {
         touchPoint_.reset();
-        RunReportingErrors([&] { MouseUp(mbLeft, lifted, 0, 0); });
+        RunReportingErrors([&] { q.MouseUp(mbLeft, lifted, 0, 0); });
     }
 }
 

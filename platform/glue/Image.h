@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/glue/GraphicControl.h"
+#include "platform/pixels/Bitmap.h"
 
 namespace ClassLib {
 

@@ -7,18 +7,18 @@
 
 namespace ClassLib {
 
-/// The mouse button that went down or up.
+/// The mouse button an input event is about.
 enum TMouseButton {
-    mbLeft,   ///< The left button, or a finger on a touchscreen.
-    mbRight,  ///< The right button.
-    mbMiddle  ///< The middle button.
+    mbLeft,   ///< The primary button, and a finger on a touchscreen.
+    mbRight,  ///< The secondary button.
+    mbMiddle  ///< The middle button or the pressed wheel.
 };
 
-/// A modifier key or mouse button that can be held during an input event.
+/// A modifier key or mouse button that may be held during an input event.
 enum TShiftStateFlag : std::uint8_t {
-    ssShift = 1 << 0,   ///< Shift.
-    ssAlt = 1 << 1,     ///< Alt.
-    ssCtrl = 1 << 2,    ///< Ctrl.
+    ssShift = 1 << 0,   ///< A Shift key.
+    ssAlt = 1 << 1,     ///< An Alt key.
+    ssCtrl = 1 << 2,    ///< A Control key.
     ssLeft = 1 << 3,    ///< The left mouse button.
     ssRight = 1 << 4,   ///< The right mouse button.
     ssMiddle = 1 << 5,  ///< The middle mouse button.

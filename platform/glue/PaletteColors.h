@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "platform/pixels/Color.h"
+#include "platform/pixels/SystemColors.h"
 
 namespace ClassLib {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/pixels/Bitmap.h"
-#include "platform/pixels/Color.h"
 #include "platform/pixels/EllipseRing.h"
 #include "platform/pixels/PixelRuns.h"
 #include "platform/pixels/Rect.h"
+#include "platform/pixels/SystemColors.h"
 
 namespace ClassLib {
 

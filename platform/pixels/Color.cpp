@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-#include "platform/pixels/Color.h"
+#include "platform/pixels/SystemColors.h"
 
 namespace ClassLib {
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QTest>
 #include <algorithm>
@@ -33,6 +34,7 @@ class TRecordingControl : public TGraphicControl {
     bool throwOnDown = false;
     bool takeKeys = true;
     bool throwOnKey = false;
+    bool deleteOnMove = false;
 
   protected:
     void Paint() override {
@@ -48,6 +50,10 @@ class TRecordingControl : public TGraphicControl {
                         std::to_string(x) + "," + std::to_string(y));
     }
     void MouseMove(TShiftState shift, int x, int y) override {
+        if (deleteOnMove) {
+            delete this;
+            return;
+        }
         calls.push_back("move " + std::to_string(shift.Flags()) + " " + std::to_string(x) + "," +
                         std::to_string(y));
     }
@@ -239,6 +245,16 @@ TEST_F(GraphicControlTouchTest, OtherFingersAreIgnoredWhileTheFirstTouches) {
     QApplication::processEvents();
     const std::vector<std::string> expected = {"down 0 8 3,4", "move 8 3,2", "up 0 0 3,2"};
     EXPECT_EQ(control->calls, expected);
+}
+
+// A handler may delete the control; the rest of the touch event, another finger here, is then left
+// alone.
+TEST_F(GraphicControlTouchTest, AHandlerMayDeleteTheControlInTheMiddleOfATouch) {
+    const QPointer<TRecordingControl> watched(control);
+    QTest::touchEvent(&host, Screen()).press(0, QPoint(3, 4), control);
+    control->deleteOnMove = true;
+    QTest::touchEvent(&host, Screen()).move(0, QPoint(3, 2), control).press(1, QPoint(30, 10), control);
+    EXPECT_TRUE(watched.isNull());
 }
 
 TEST_F(GraphicControlTest, FocusComingAndGoingIsNotified) {

@@ -28,7 +28,7 @@ struct ValueChanges {
 class WheelAccessibleTest : public WheelTest {
   protected:
     void SetUp() override {
-        ApplyWindowLayout(orVertical);
+        ApplyWindowLayout(TQuorRotationBtn::orVertical);
         wheel->setAccessibleName(QStringLiteral("percentage"));
     }
     QAccessibleInterface* Interface() const { return QAccessible::queryAccessibleInterface(wheel); }

@@ -33,7 +33,7 @@ TEST_F(WheelTest, ConstructedWheelTurnsOnePositionPerTenPixelsAndStopsAtItsLastP
 
 struct AxisCase {
     const char* name;
-    Torientation orientation;
+    TQuorRotationBtn::Torientation orientation;
     QPoint forward;
 };
 
@@ -68,12 +68,12 @@ TEST_P(WheelAxisTest, TravelAlongTheAxisTurnsAndClampsAtBothEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, WheelAxisTest,
-                         ::testing::Values(AxisCase{"vertical", orVertical, {0, -1}},
-                                           AxisCase{"horizontal", orHorizontal, {1, 0}}),
+                         ::testing::Values(AxisCase{"vertical", TQuorRotationBtn::orVertical, {0, -1}},
+                                           AxisCase{"horizontal", TQuorRotationBtn::orHorizontal, {1, 0}}),
                          [](const ::testing::TestParamInfo<AxisCase>& tested) { return tested.param.name; });
 
 TEST_F(WheelTest, OnChangeRunsBeforeTheRepaint) {
-    ApplyWindowLayout(orVertical);
+    ApplyWindowLayout(TQuorRotationBtn::orVertical);
     std::vector<std::string> order;
     QObject::connect(wheel, &TQuorRotationBtn::onChange, [&] { order.push_back("change"); });
     QObject::connect(wheel, &TQuorRotationBtn::onButtonPaint, [&] { order.push_back("paint"); });
@@ -85,7 +85,7 @@ TEST_F(WheelTest, OnChangeRunsBeforeTheRepaint) {
 }
 
 TEST_F(WheelTest, PositionBeyondMaximumIsPulledBackByTheNextMove) {
-    ApplyWindowLayout(orVertical);
+    ApplyWindowLayout(TQuorRotationBtn::orVertical);
     wheel->setPosition(200);
     QSignalSpy changes(wheel, &TQuorRotationBtn::onChange);
     Press();

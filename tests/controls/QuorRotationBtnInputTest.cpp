@@ -22,7 +22,7 @@ namespace {
 // does is then read from the offset, the position, onChange and the paints.
 class WheelInputTest : public WheelTest {
   protected:
-    void Start(Torientation orientation, int pixel, int maximum = 100) {
+    void Start(TQuorRotationBtn::Torientation orientation, int pixel, int maximum = 100) {
         ApplyWindowLayout(orientation);
         wheel->setMaximum(static_cast<quint8>(maximum));
         Press();
@@ -38,7 +38,7 @@ class WheelInputTest : public WheelTest {
 
 struct KeyCase {
     const char* name;
-    Torientation orientation;
+    TQuorRotationBtn::Torientation orientation;
     int maximum;
     int startPixel;
     Qt::Key key;
@@ -69,32 +69,35 @@ TEST_P(WheelKeyTest, TurnsByWholePositions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WheelKeyTest,
-    ::testing::Values(KeyCase{"up", orVertical, 100, 0, Qt::Key_Up, 4, {1}},
-                      KeyCase{"right_on_a_vertical_wheel", orVertical, 100, 0, Qt::Key_Right, 4, {1}},
-                      KeyCase{"up_from_inside_a_position", orVertical, 100, 22, Qt::Key_Up, 24, {6}},
-                      KeyCase{"down_from_inside_a_position", orVertical, 100, 22, Qt::Key_Down, 16, {4}},
-                      KeyCase{"left_on_a_vertical_wheel", orVertical, 100, 22, Qt::Key_Left, 16, {4}},
-                      KeyCase{"up_on_a_horizontal_wheel", orHorizontal, 100, 22, Qt::Key_Up, 24, {6}},
-                      KeyCase{"right_on_a_horizontal_wheel", orHorizontal, 100, 22, Qt::Key_Right, 24, {6}},
-                      KeyCase{"down_on_a_horizontal_wheel", orHorizontal, 100, 22, Qt::Key_Down, 16, {4}},
-                      KeyCase{"left_on_a_horizontal_wheel", orHorizontal, 100, 22, Qt::Key_Left, 16, {4}},
-                      KeyCase{"page_up_a_tenth", orVertical, 100, 22, Qt::Key_PageUp, 60, {15}},
-                      KeyCase{"page_down_a_tenth", orVertical, 100, 80, Qt::Key_PageDown, 40, {10}},
-                      KeyCase{"page_up_stops_at_the_end", orVertical, 100, 380, Qt::Key_PageUp, 400, {100}},
-                      KeyCase{"page_down_stops_at_0", orVertical, 100, 22, Qt::Key_PageDown, 0, {0}},
-                      KeyCase{"page_of_a_tenth_rounded_down", orVertical, 25, 0, Qt::Key_PageUp, 8, {2}},
-                      KeyCase{"page_of_at_least_one", orVertical, 5, 0, Qt::Key_PageUp, 4, {1}},
-                      KeyCase{"home", orVertical, 100, 22, Qt::Key_Home, 0, {0}},
-                      KeyCase{"end", orVertical, 100, 22, Qt::Key_End, 400, {100}},
-                      KeyCase{"up_at_the_end", orVertical, 100, 403, Qt::Key_Up, 403, {}},
-                      KeyCase{"end_at_the_end", orVertical, 100, 401, Qt::Key_End, 401, {}},
-                      KeyCase{"down_at_0", orVertical, 100, 3, Qt::Key_Down, 3, {}},
-                      KeyCase{"home_at_0", orVertical, 100, 3, Qt::Key_Home, 3, {}},
-                      KeyCase{"page_up_at_the_end", orHorizontal, 100, 402, Qt::Key_PageUp, 402, {}}),
+    ::testing::Values(
+        KeyCase{"up", TQuorRotationBtn::orVertical, 100, 0, Qt::Key_Up, 4, {1}},
+        KeyCase{"right_on_a_vertical_wheel", TQuorRotationBtn::orVertical, 100, 0, Qt::Key_Right, 4, {1}},
+        KeyCase{"up_from_inside_a_position", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_Up, 24, {6}},
+        KeyCase{"down_from_inside_a_position", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_Down, 16, {4}},
+        KeyCase{"left_on_a_vertical_wheel", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_Left, 16, {4}},
+        KeyCase{"up_on_a_horizontal_wheel", TQuorRotationBtn::orHorizontal, 100, 22, Qt::Key_Up, 24, {6}},
+        KeyCase{
+            "right_on_a_horizontal_wheel", TQuorRotationBtn::orHorizontal, 100, 22, Qt::Key_Right, 24, {6}},
+        KeyCase{"down_on_a_horizontal_wheel", TQuorRotationBtn::orHorizontal, 100, 22, Qt::Key_Down, 16, {4}},
+        KeyCase{"left_on_a_horizontal_wheel", TQuorRotationBtn::orHorizontal, 100, 22, Qt::Key_Left, 16, {4}},
+        KeyCase{"page_up_a_tenth", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_PageUp, 60, {15}},
+        KeyCase{"page_down_a_tenth", TQuorRotationBtn::orVertical, 100, 80, Qt::Key_PageDown, 40, {10}},
+        KeyCase{
+            "page_up_stops_at_the_end", TQuorRotationBtn::orVertical, 100, 380, Qt::Key_PageUp, 400, {100}},
+        KeyCase{"page_down_stops_at_0", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_PageDown, 0, {0}},
+        KeyCase{"page_of_a_tenth_rounded_down", TQuorRotationBtn::orVertical, 25, 0, Qt::Key_PageUp, 8, {2}},
+        KeyCase{"page_of_at_least_one", TQuorRotationBtn::orVertical, 5, 0, Qt::Key_PageUp, 4, {1}},
+        KeyCase{"home", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_Home, 0, {0}},
+        KeyCase{"end", TQuorRotationBtn::orVertical, 100, 22, Qt::Key_End, 400, {100}},
+        KeyCase{"up_at_the_end", TQuorRotationBtn::orVertical, 100, 403, Qt::Key_Up, 403, {}},
+        KeyCase{"end_at_the_end", TQuorRotationBtn::orVertical, 100, 401, Qt::Key_End, 401, {}},
+        KeyCase{"down_at_0", TQuorRotationBtn::orVertical, 100, 3, Qt::Key_Down, 3, {}},
+        KeyCase{"home_at_0", TQuorRotationBtn::orVertical, 100, 3, Qt::Key_Home, 3, {}},
+        KeyCase{"page_up_at_the_end", TQuorRotationBtn::orHorizontal, 100, 402, Qt::Key_PageUp, 402, {}}),
     [](const ::testing::TestParamInfo<KeyCase>& tested) { return tested.param.name; });
 
 TEST_F(WheelInputTest, KeysAndScrollingDoNothingDuringADrag) {
-    Start(orVertical, 22);
+    Start(TQuorRotationBtn::orVertical, 22);
     Press();
     Turn(1);
     changes.clear();
@@ -148,7 +151,7 @@ class WheelScrollTest : public WheelInputTest, public ::testing::WithParamInterf
 
 TEST_P(WheelScrollTest, NotchesTurnByLinesAndPartsAddUpExactly) {
     const ScrollCase& tested = GetParam();
-    Start(orVertical, tested.startPixel);
+    Start(TQuorRotationBtn::orVertical, tested.startPixel);
     QApplication::setWheelScrollLines(tested.lines);
     for (const Scroll& scroll : tested.scrolls)
         for (int i = 0; i < scroll.times; ++i) {
@@ -191,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScrollCase>& tested) { return tested.param.name; });
 
 // A window holding the wheel, as the touchscreen and the mouse reach it through the window system.
-class WheelTouchTest : public ::testing::TestWithParam<Torientation> {
+class WheelTouchTest : public ::testing::TestWithParam<TQuorRotationBtn::Torientation> {
   protected:
     struct Shown {
         QWidget window;
         TQuorRotationBtn* wheel = new TQuorRotationBtn(&window);
         std::vector<std::vector<int>> seen;
-        Shown(Torientation orientation) {
+        Shown(TQuorRotationBtn::Torientation orientation) {
             window.resize(300, 300);
             wheel->SetBounds(100, 100, 30, 100);
             wheel->setOrientation(orientation);
@@ -249,9 +252,10 @@ TEST_P(WheelTouchTest, AFingerTurnsTheWheelExactlyAsTheMouseDoes) {
     EXPECT_TRUE(ScreenShows(*touched.wheel, *Inspect::Bitmap(*dragged.wheel)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, WheelTouchTest, ::testing::Values(orVertical, orHorizontal),
-                         [](const ::testing::TestParamInfo<Torientation>& tested) {
-                             return tested.param == orVertical ? "vertical" : "horizontal";
+INSTANTIATE_TEST_SUITE_P(Orientations, WheelTouchTest,
+                         ::testing::Values(TQuorRotationBtn::orVertical, TQuorRotationBtn::orHorizontal),
+                         [](const ::testing::TestParamInfo<TQuorRotationBtn::Torientation>& tested) {
+                             return tested.param == TQuorRotationBtn::orVertical ? "vertical" : "horizontal";
                          });
 
 // Which pixels of the wheel's face differ between two faces of the same size, by colour in the second.

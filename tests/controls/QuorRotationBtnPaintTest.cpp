@@ -19,9 +19,9 @@ namespace {
 
 // The rows (vertical) or columns (horizontal) inside the bevel that carry a rib; fails on any
 // line that is only partly a rib.
-std::set<int> RibLines(const TBitmap& face, Torientation orientation, int bw) {
+std::set<int> RibLines(const TBitmap& face, TQuorRotationBtn::Torientation orientation, int bw) {
     std::set<int> ribs;
-    const bool vertical = orientation == orVertical;
+    const bool vertical = orientation == TQuorRotationBtn::orVertical;
     const int lines = vertical ? face.Height() : face.Width();
     const int span = vertical ? face.Width() : face.Height();
     for (int line = bw; line < lines - bw; ++line) {
@@ -37,7 +37,7 @@ std::set<int> RibLines(const TBitmap& face, Torientation orientation, int bw) {
 class WheelFaceTest : public WheelTest {
   protected:
     void SetUp() override {
-        ApplyWindowLayout(orVertical);
+        ApplyWindowLayout(TQuorRotationBtn::orVertical);
         wheel->setBordercolor1(kLight);
         wheel->setBordercolor2(kShade);
         wheel->setNotchColor(kNotch);
@@ -66,14 +66,14 @@ TEST_F(WheelFaceTest, BevelRingsAreLitFromTheTopLeftAroundTheBackground) {
 
 TEST_F(WheelFaceTest, WithoutBorderRibsRunEdgeToEdge) {
     wheel->setBorderwidth(0);
-    const std::set<int> ribs = RibLines(Face(), orVertical, 0);
+    const std::set<int> ribs = RibLines(Face(), TQuorRotationBtn::orVertical, 0);
     ASSERT_TRUE(ribs.count(0));
     for (int x = 0; x < 30; ++x) EXPECT_EQ(Face().Pixel(x, 0), kNotch);
 }
 
 struct RibCase {
     const char* name;
-    Torientation orientation;
+    TQuorRotationBtn::Torientation orientation;
     int travel;
     const char* lines;
 };
@@ -97,14 +97,14 @@ constexpr const char* kVerticalAtZero =
 
 INSTANTIATE_TEST_SUITE_P(
     WindowWheel, WheelRibTest,
-    ::testing::Values(RibCase{"vertical_at_0", orVertical, 0, kVerticalAtZero},
-                      RibCase{"vertical_at_1", orVertical, 1,
+    ::testing::Values(RibCase{"vertical_at_0", TQuorRotationBtn::orVertical, 0, kVerticalAtZero},
+                      RibCase{"vertical_at_1", TQuorRotationBtn::orVertical, 1,
                               "4-5 8-10 15-17 22-25 31-35 41-44 50-54 60-64 70-73 79-82 86-89 93-94 97"},
-                      RibCase{"horizontal_at_0", orHorizontal, 0,
+                      RibCase{"horizontal_at_0", TQuorRotationBtn::orHorizontal, 0,
                               "3-4 7-9 13-16 21-24 29-33 39-42 48-52 58-62 68-72 77-80 85-87 91-93 96-97"},
-                      RibCase{"horizontal_at_1", orHorizontal, 1,
+                      RibCase{"horizontal_at_1", TQuorRotationBtn::orHorizontal, 1,
                               "4 8-10 14-17 21-25 30-34 40-43 49-53 59-63 69-73 78-81 86-88 92-94 97"},
-                      RibCase{"horizontal_at_403", orHorizontal, 403, kVerticalAtZero}),
+                      RibCase{"horizontal_at_403", TQuorRotationBtn::orHorizontal, 403, kVerticalAtZero}),
     [](const ::testing::TestParamInfo<RibCase>& tested) { return tested.param.name; });
 
 TEST(WheelArcTest, CentreRowTakesAQuarterTurn) {
@@ -115,7 +115,7 @@ TEST(WheelArcTest, CentreRowTakesAQuarterTurn) {
 // Offsets below zero (a position set beyond the maximum) and odd notches take the slow path of
 // the rib test; every offset must agree with the arcs' definition.
 TEST_F(WheelFaceTest, RibsFollowTheArcsAtEveryOffset) {
-    wheel->setOrientation(orHorizontal);
+    wheel->setOrientation(TQuorRotationBtn::orHorizontal);
     wheel->setNotchwidth(3);
     wheel->setNotchSpacing(4);
     for (quint8 position : {0, 1, 37, 100, 150, 255}) {
@@ -124,14 +124,14 @@ TEST_F(WheelFaceTest, RibsFollowTheArcsAtEveryOffset) {
         std::set<int> expected;
         for (int i = 2; i < 98; ++i)
             if ((WheelArc(50, i) + offset) % 7 < 3) expected.insert(i);
-        EXPECT_EQ(RibLines(Face(), orHorizontal, 2), expected) << "offset " << offset;
+        EXPECT_EQ(RibLines(Face(), TQuorRotationBtn::orHorizontal, 2), expected) << "offset " << offset;
     }
 }
 
 // The border rule looks at the width only, so a horizontal wheel may have a border deeper than
 // half its height; its ribs then run back up from the border as the line rule paints them.
 TEST_F(WheelFaceTest, DeepBorderOnAFlatWheelKeepsTheLineRule) {
-    wheel->setOrientation(orHorizontal);
+    wheel->setOrientation(TQuorRotationBtn::orHorizontal);
     wheel->setBorderwidth(20);
     ASSERT_EQ(wheel->borderwidth(), 20);
     const std::set<int> ribColumns = Numbers("21-24 29-33 39-42 48-52 58-62 68-72 77-79");
@@ -147,7 +147,7 @@ TEST_F(WheelFaceTest, PeriodZeroDrawsNoRibs) {
     wheel->setNotchSpacing(0);
     Press();
     Turn(5);
-    EXPECT_TRUE(RibLines(Face(), orVertical, 2).empty());
+    EXPECT_TRUE(RibLines(Face(), TQuorRotationBtn::orVertical, 2).empty());
 }
 
 TEST_F(WheelFaceTest, OnButtonPaintSeesTheFinishedFaceBeforeItIsShown) {
@@ -184,7 +184,8 @@ TEST_F(WheelOnScreenTest, EachChangeComposesTheFaceOnceAndTheScreenShowsIt) {
     const Steps changes = {
         {"a colour", [&] { wheel->setBGcolor(0x00A0B0C0); }},
         {"the position", [&] { wheel->setPosition(7); }},
-        {"the orientation, which resizes the wheel", [&] { wheel->setOrientation(orHorizontal); }},
+        {"the orientation, which resizes the wheel",
+         [&] { wheel->setOrientation(TQuorRotationBtn::orHorizontal); }},
         {"a press and a drag move",
          [&] {
              Press();

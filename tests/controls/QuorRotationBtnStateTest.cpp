@@ -14,7 +14,7 @@ namespace {
 TEST_F(WheelTest, ConstructorGivesTheDefaultsAndAFullLastStep) {
     EXPECT_EQ(wheel->Width(), 30);
     EXPECT_EQ(wheel->Height(), 120);
-    EXPECT_EQ(wheel->orientation(), orVertical);
+    EXPECT_EQ(wheel->orientation(), TQuorRotationBtn::orVertical);
     EXPECT_EQ(wheel->bordercolor1(), 0x404040u);
     EXPECT_EQ(wheel->bordercolor2(), clGray);
     EXPECT_EQ(wheel->BGcolor(), clSilver);
@@ -68,12 +68,15 @@ TEST_F(WheelTest, BorderwidthMustStayBelowHalfTheWidth) {
 TEST_F(WheelTest, OrientationSwapsSidesOnlyWhenTheyDisagree) {
     struct Case {
         QSize before;
-        Torientation to;
+        TQuorRotationBtn::Torientation to;
         QSize after;
     } const cases[] = {
-        {{30, 100}, orHorizontal, {100, 30}}, {{100, 30}, orVertical, {30, 100}},
-        {{30, 100}, orVertical, {30, 100}},   {{100, 30}, orHorizontal, {100, 30}},
-        {{50, 50}, orHorizontal, {50, 50}},   {{50, 50}, orVertical, {50, 50}},
+        {{30, 100}, TQuorRotationBtn::orHorizontal, {100, 30}},
+        {{100, 30}, TQuorRotationBtn::orVertical, {30, 100}},
+        {{30, 100}, TQuorRotationBtn::orVertical, {30, 100}},
+        {{100, 30}, TQuorRotationBtn::orHorizontal, {100, 30}},
+        {{50, 50}, TQuorRotationBtn::orHorizontal, {50, 50}},
+        {{50, 50}, TQuorRotationBtn::orVertical, {50, 50}},
     };
     for (const Case& c : cases) {
         wheel->SetBounds(10, 20, c.before.width(), c.before.height());
@@ -91,7 +94,7 @@ TEST(WheelLayoutTest, LayoutAppliesThePropertiesInPublishedOrder) {
     layout.setupUi(&window);
     const TQuorRotationBtn& wheel = *layout.percBtn;
     EXPECT_EQ(QRect(wheel.Left(), wheel.Top(), wheel.Width(), wheel.Height()), QRect(152, 24, 30, 100));
-    EXPECT_EQ(wheel.orientation(), orVertical);
+    EXPECT_EQ(wheel.orientation(), TQuorRotationBtn::orVertical);
     EXPECT_EQ(wheel.position(), 0);
     EXPECT_EQ(wheel.maximum(), 100);
     EXPECT_EQ(wheel.pixelratio(), 4);
@@ -109,7 +112,7 @@ TEST(WheelWithoutParentTest, ComposesUntilShownThenRepaintsOnEveryChange) {
     wheel.setNotchwidth(0);
     wheel.setBGcolor(clRed);
     wheel.setPosition(3);
-    wheel.setOrientation(orHorizontal);
+    wheel.setOrientation(TQuorRotationBtn::orHorizontal);
     ASSERT_NE(Inspect::Bitmap(wheel), nullptr);
     EXPECT_EQ(Inspect::Bitmap(wheel)->Width(), 120);
     EXPECT_EQ(Inspect::Bitmap(wheel)->Height(), 30);

@@ -35,19 +35,19 @@ TEST_F(WheelTest, OrientationIsSetByItsName) {
     struct Case {
         const char* name;
         bool accepted;
-        Torientation result;
+        TQuorRotationBtn::Torientation result;
         QSize size;
     } const cases[] = {
-        {"orHorizontal", true, orHorizontal, {120, 30}},
-        {"orVertical", true, orVertical, {30, 120}},
-        {"orHorizontal", true, orHorizontal, {120, 30}},
-        {"sideways", false, orHorizontal, {120, 30}},
+        {"orHorizontal", true, TQuorRotationBtn::orHorizontal, {120, 30}},
+        {"orVertical", true, TQuorRotationBtn::orVertical, {30, 120}},
+        {"orHorizontal", true, TQuorRotationBtn::orHorizontal, {120, 30}},
+        {"sideways", false, TQuorRotationBtn::orHorizontal, {120, 30}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wheel->setProperty("orientation", QString::fromLatin1(c.name)), c.accepted) << c.name;
         EXPECT_EQ(wheel->orientation(), c.result) << c.name;
         EXPECT_EQ(wheel->size(), c.size) << c.name;
-        EXPECT_EQ(wheel->property("orientation").value<Torientation>(), c.result) << c.name;
+        EXPECT_EQ(wheel->property("orientation").value<TQuorRotationBtn::Torientation>(), c.result) << c.name;
     }
     EXPECT_EQ(TQuorRotationBtn::orVertical, 1) << "stored layouts keep the numbers they were written with";
 }
@@ -96,7 +96,7 @@ constexpr const char* kRuntimeUi = R"(<?xml version="1.0" encoding="UTF-8"?>
  <widget class="QWidget" name="Panel">
   <widget class="TQuorRotationBtn" name="across">
    <property name="geometry"><rect><x>0</x><y>0</y><width>30</width><height>90</height></rect></property>
-   <property name="orientation"><enum>orHorizontal</enum></property>
+   <property name="orientation"><enum>TQuorRotationBtn::orHorizontal</enum></property>
    <property name="notchColor"><number>255</number></property>
    <property name="maximum"><number>40</number></property>
    <property name="position"><number>12</number></property>
@@ -122,7 +122,7 @@ TEST(WheelRuntimeUi, LoadsWithItsOrientationByName) {
 
     auto* across = panel->findChild<TQuorRotationBtn*>("across");
     ASSERT_NE(across, nullptr);
-    EXPECT_EQ(across->orientation(), orHorizontal);
+    EXPECT_EQ(across->orientation(), TQuorRotationBtn::orHorizontal);
     EXPECT_EQ(across->size(), QSize(90, 30)) << "the turn swaps the stored width and height";
     EXPECT_EQ(across->notchColor(), clRed);
     EXPECT_EQ(across->maximum(), 40);
@@ -130,7 +130,7 @@ TEST(WheelRuntimeUi, LoadsWithItsOrientationByName) {
 
     auto* upright = panel->findChild<TQuorRotationBtn*>("upright");
     ASSERT_NE(upright, nullptr);
-    EXPECT_EQ(upright->orientation(), orVertical);
+    EXPECT_EQ(upright->orientation(), TQuorRotationBtn::orVertical);
     EXPECT_EQ(upright->size(), QSize(30, 90));
 }
 
@@ -165,7 +165,7 @@ TEST_F(WheelInLayout, HintsFollowTheOrientation) {
     EXPECT_GE(least.height(), 2 * wheel->borderwidth() + wheel->notchwidth());
     EXPECT_LT(least.height(), 120);
 
-    wheel->setOrientation(orHorizontal);
+    wheel->setOrientation(TQuorRotationBtn::orHorizontal);
     EXPECT_EQ(wheel->sizeHint(), QSize(120, 30));
     EXPECT_EQ(wheel->minimumSizeHint(), least.transposed());
     EXPECT_EQ(wheel->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
@@ -179,7 +179,7 @@ TEST_F(WheelInLayout, VerticalInAColumnKeepsItsWidth) {
 }
 
 TEST_F(WheelInLayout, HorizontalInARowKeepsItsHeight) {
-    wheel->setOrientation(orHorizontal);
+    wheel->setOrientation(TQuorRotationBtn::orHorizontal);
     const QRect placed = LaidOut(new QHBoxLayout, {400, 200});
     EXPECT_EQ(placed.height(), 30);
     EXPECT_GT(placed.width(), 120);
@@ -188,7 +188,7 @@ TEST_F(WheelInLayout, HorizontalInARowKeepsItsHeight) {
 TEST_F(WheelInLayout, TurningItRelaysTheLayout) {
     const QRect upright = LaidOut(new QVBoxLayout, {200, 400});
     ASSERT_EQ(upright.width(), 30);
-    wheel->setOrientation(orHorizontal);
+    wheel->setOrientation(TQuorRotationBtn::orHorizontal);
     const QRect across = Settle();
     EXPECT_EQ(across.height(), 30);
     EXPECT_EQ(across.width(), label->width()) << "a horizontal wheel stretches across the column";

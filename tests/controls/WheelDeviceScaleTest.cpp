@@ -102,14 +102,14 @@ class WheelAtScale : public WheelTest {
     // The ribs' offset in logical pixels, as the wheel counts it for its orientation.
     std::int32_t Offset() const {
         const std::int32_t pos = Inspect::PixelPos(*wheel);
-        return wheel->orientation() == orVertical ? pos : Inspect::PixelMax(*wheel) - pos;
+        return wheel->orientation() == TQuorRotationBtn::orVertical ? pos : Inspect::PixelMax(*wheel) - pos;
     }
     const ScaleCase* scale = nullptr;
 };
 
 struct FaceCase {
     const char* name;
-    Torientation orientation;
+    TQuorRotationBtn::Torientation orientation;
     int travel;  // forward drag, in logical pixels
     bool focused;
 };
@@ -123,7 +123,7 @@ class WheelDeviceScaleTest : public WheelAtScale, public ::testing::WithParamInt
 TEST_P(WheelDeviceScaleTest, ScreenShowsTheFaceComposedAtScaledLengths) {
     const FaceCase& tested = GetParam();
     wheel->setOrientation(tested.orientation);
-    const bool vertical = tested.orientation == orVertical;
+    const bool vertical = tested.orientation == TQuorRotationBtn::orVertical;
     host.resize(wheel->size());
     ASSERT_TRUE(ShowAndSettle(host));
     ASSERT_EQ(wheel->devicePixelRatioF(), scale->factor);
@@ -181,13 +181,14 @@ TEST_F(WheelAtScale, FollowsAChangeOfItsScreensScale) {
     ExpectShows(host, expected, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, WheelDeviceScaleTest,
-                         ::testing::Values(FaceCase{"VerticalAtRest", orVertical, 0, false},
-                                           FaceCase{"VerticalDragged", orVertical, 13, false},
-                                           FaceCase{"HorizontalAtRest", orHorizontal, 0, false},
-                                           FaceCase{"HorizontalDragged", orHorizontal, 13, false},
-                                           FaceCase{"HorizontalDraggedWithFocus", orHorizontal, 7, true}),
-                         [](const auto& face) { return std::string(face.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faces, WheelDeviceScaleTest,
+    ::testing::Values(FaceCase{"VerticalAtRest", TQuorRotationBtn::orVertical, 0, false},
+                      FaceCase{"VerticalDragged", TQuorRotationBtn::orVertical, 13, false},
+                      FaceCase{"HorizontalAtRest", TQuorRotationBtn::orHorizontal, 0, false},
+                      FaceCase{"HorizontalDragged", TQuorRotationBtn::orHorizontal, 13, false},
+                      FaceCase{"HorizontalDraggedWithFocus", TQuorRotationBtn::orHorizontal, 7, true}),
+    [](const auto& face) { return std::string(face.param.name); });
 
 // An image keeps its picture at its own pixels, which Qt scales with the window.
 TEST(ImageDeviceScale, PictureStaysAtTheImagesPixelsAndFillsItsPlace) {

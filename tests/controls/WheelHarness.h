@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/quorRotationBtn.h"
+#include "controls/quorRotationBtn_p.h"
 #include "tests/support/SendMouse.h"
 
 // Four colours no default look uses, so each pixel of a face tells which part drew it.
@@ -33,13 +34,20 @@ inline std::vector<int> Positions(const QSignalSpy& spy) {
 }
 
 // Read access to the wheel's private state, for tests only.
-struct TQuorRotationBtnInspector {
-    static const ClassLib::TBitmap* Bitmap(const TQuorRotationBtn& wheel) { return wheel.FBitmap.get(); }
-    static std::int32_t PixelPos(const TQuorRotationBtn& wheel) { return wheel.FPixelPos; }
-    static std::int32_t PixelMax(const TQuorRotationBtn& wheel) { return wheel.FPixelMax; }
-    static bool Dragging(const TQuorRotationBtn& wheel) { return wheel.FDragging; }
+struct Inspect {
+    static const ClassLib::TBitmap* Bitmap(const TQuorRotationBtn& wheel) {
+        return TQuorRotationBtnPrivate::Of(wheel).FBitmap.get();
+    }
+    static std::int32_t PixelPos(const TQuorRotationBtn& wheel) {
+        return TQuorRotationBtnPrivate::Of(wheel).FPixelPos;
+    }
+    static std::int32_t PixelMax(const TQuorRotationBtn& wheel) {
+        return TQuorRotationBtnPrivate::Of(wheel).FPixelMax;
+    }
+    static bool Dragging(const TQuorRotationBtn& wheel) {
+        return TQuorRotationBtnPrivate::Of(wheel).FDragging;
+    }
 };
-using Inspect = TQuorRotationBtnInspector;
 
 // A wheel in a parent widget, as a window holds it, driven by mouse events in its own coordinates.
 class WheelTest : public ::testing::Test {
@@ -62,10 +70,10 @@ class WheelTest : public ::testing::Test {
     void Turn(int pixels) {
         const int step = pixels < 0 ? -1 : 1;
         for (int moved = 0; moved != pixels; moved += step)
-            wheel->orientation() == orVertical ? MoveBy(0, -step) : MoveBy(step, 0);
+            wheel->orientation() == TQuorRotationBtn::orVertical ? MoveBy(0, -step) : MoveBy(step, 0);
     }
     // The window's wheel, set up through its setters in the order a layout applies them.
-    void ApplyWindowLayout(Torientation orientation) {
+    void ApplyWindowLayout(TQuorRotationBtn::Torientation orientation) {
         wheel->SetBounds(0, 0, 30, 100);
         wheel->setOrientation(orientation);
         wheel->setBordercolor1(ClassLib::clDarkGrey);

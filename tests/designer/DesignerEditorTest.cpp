@@ -154,4 +154,23 @@ TEST_F(DesignerEditor, EditedFormLoadsAtRunTimeAsDesigned) {
     EXPECT_EQ(twin->geometry(), wheel->geometry());
 }
 
+// Designer's property editor takes any int; the wheel keeps the nearest byte. The saved form marks
+// the byte properties for setting by name, which is how uic's code then holds them to their range.
+TEST_F(DesignerEditor, ValuesBeyondAByteStoreTheNearestEnd) {
+    struct Case {
+        const char* property;
+        int typed;
+        int stored;
+    };
+    for (const Case& tested :
+         {Case{"notchwidth", 300, 255}, Case{"notchSpacing", -5, 0}, Case{"maximum", 300, 255},
+          Case{"position", 256, 255}, Case{"pixelratio", -1, 0}}) {
+        form->cursor()->setWidgetProperty(wheel, tested.property, tested.typed);
+        EXPECT_EQ(wheel->property(tested.property).toInt(), tested.stored) << tested.property;
+        EXPECT_TRUE(form->contents().contains(
+            QStringLiteral(R"(<property name="%1" stdset="0">)").arg(QLatin1String(tested.property))))
+            << tested.property;
+    }
+}
+
 }  // namespace

@@ -111,7 +111,7 @@ TEST(DesignerPlugin, DomXmlIsAnUprightWheelOfTheDefaultSize) {
     const std::unique_ptr<QWidget> wheel(loader.load(&file));
     ASSERT_TRUE(IsWheel(wheel.get())) << loader.errorString().toStdString();
     EXPECT_EQ(wheel->size(), TQuorRotationBtn().size()) << "a new wheel in Designer has the class's size";
-    EXPECT_EQ(wheel->property("orientation").toInt(), orVertical);
+    EXPECT_EQ(wheel->property("orientation").toInt(), TQuorRotationBtn::orVertical);
 }
 
 // Designer initializes its plugins with its core before it creates a widget; QUiLoader, creating
@@ -150,7 +150,7 @@ class DesignedForm : public ::testing::Test {
     // The same wheel, set up through its setters in the order the file gives the properties.
     static void SetUpLikeTheFile(TQuorRotationBtn& wheel) {
         wheel.SetBounds(12, 8, 30, 140);
-        wheel.setOrientation(orHorizontal);
+        wheel.setOrientation(TQuorRotationBtn::orHorizontal);
         wheel.setVisible(false);
         wheel.setEnabled(false);
         wheel.setBordercolor1(0x008000);
@@ -206,7 +206,7 @@ TEST_F(DesignedForm, SetsEveryPublishedProperty) {
     EXPECT_EQ(Face(*wheel), Face(twin));
     TQuorRotationBtn plain;
     plain.SetBounds(0, 0, 140, 30);
-    plain.setOrientation(orHorizontal);
+    plain.setOrientation(TQuorRotationBtn::orHorizontal);
     EXPECT_NE(Face(plain), Face(twin)) << "the file's settings show on the face";
 }
 

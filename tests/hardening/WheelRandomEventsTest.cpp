@@ -37,7 +37,9 @@ std::vector<TPropertySetter> PublishedSetters() {
     auto byte = [](std::uint32_t value) { return static_cast<quint8>(value); };
     return {
         {"orientation",
-         [](TQuorRotationBtn& w, std::uint32_t v) { w.setOrientation(v % 2 ? orVertical : orHorizontal); }},
+         [](TQuorRotationBtn& w, std::uint32_t v) {
+             w.setOrientation(v % 2 ? TQuorRotationBtn::orVertical : TQuorRotationBtn::orHorizontal);
+         }},
         // Hidden or disabled now and then, but mostly there to be dragged.
         {"visible", [](TQuorRotationBtn& w, std::uint32_t v) { w.setVisible(v % 8 != 1); }},
         {"enabled", [](TQuorRotationBtn& w, std::uint32_t v) { w.setEnabled(v % 8 != 1); }},
@@ -172,7 +174,8 @@ class WheelRandomEventsTest : public WheelTest {
         }
         ++dragMoves;
         const QPoint now = wheel->mapFrom(&host, at);
-        const int travel = wheel->orientation() == orHorizontal ? now.x() - last.x() : last.y() - now.y();
+        const int travel =
+            wheel->orientation() == TQuorRotationBtn::orHorizontal ? now.x() - last.x() : last.y() - now.y();
         last = now;
         const std::int32_t expected = std::clamp(before + travel, 0, Inspect::PixelMax(*wheel));
         ASSERT_EQ(Inspect::PixelPos(*wheel), expected);
@@ -188,8 +191,9 @@ class WheelRandomEventsTest : public WheelTest {
         if (name == "visible" || name == "enabled") return;
         EXPECT_EQ(paints, paintsBefore + 1) << name;
         if (name == "orientation") {
-            EXPECT_TRUE(wheel->orientation() == orVertical ? wheel->Width() <= wheel->Height()
-                                                           : wheel->Width() >= wheel->Height());
+            EXPECT_TRUE(wheel->orientation() == TQuorRotationBtn::orVertical
+                            ? wheel->Width() <= wheel->Height()
+                            : wheel->Width() >= wheel->Height());
         }
     }
 

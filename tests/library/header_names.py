@@ -5,8 +5,8 @@
 
 Clang's syntax tree of the unit gives every declaration at global scope with the file it is in; the
 preprocessor's output gives every macro with its file. A declaration or macro from the project's own
-files that is not the wheel's class, its orientation enum (with its two values) or the namespace
-ClassLib is a leak, unless a library the header includes declares the same name (a forward
+files that is not the wheel's class, the namespace ClassLib or the wheel's private part (declared
+only) is a leak, and so is a macro without the library's prefix, unless a library the header includes declares the same name (a forward
 declaration of a Qt class)."""
 import argparse
 import json
@@ -15,7 +15,10 @@ import shlex
 import subprocess
 import sys
 
-ALLOWED = {"TQuorRotationBtn", "Torientation", "orHorizontal", "orVertical", "ClassLib"}
+# The orientation and its values are named through the class; the private part is only declared.
+ALLOWED = {"TQuorRotationBtn", "TQuorRotationBtnPrivate", "ClassLib"}
+# The library's own macros, the export marks and version, all carry its prefix.
+MACRO_PREFIX = "QUORROTATIONBTN_"
 # Declarations that name nothing of their own.
 NAMELESS = {"UsingEnumDecl", "UsingDirectiveDecl", "LinkageSpecDecl", "StaticAssertDecl", "EmptyDecl"}
 SKIPPED_WORDS = {"implicit", "used", "referenced", "invalid", "class", "struct", "union", "enum"}
@@ -101,7 +104,7 @@ def main():
     names = sorted({name for _, name, file in declared if name and file and file.startswith(ours)})
     leaks = [name for name in names if name not in ALLOWED and name not in theirs]
     our_macros = sorted({name for name, file in macros(args.clang, flags, args.source)
-                         if file.startswith(ours)})
+                         if file.startswith(ours) and not name.startswith(MACRO_PREFIX)})
 
     print("global names from our headers:", " ".join(names))
     print("macros from our headers:", " ".join(our_macros) or "none")

@@ -14,7 +14,7 @@
 WheelModel::WheelModel() : wheel_(new TQuorRotationBtn(&host_)) {
     // Place and size first, then the wheel's own properties in the order the layout lists them.
     wheel_->SetBounds(152, 24, 30, 100);
-    wheel_->setOrientation(orVertical);
+    wheel_->setOrientation(TQuorRotationBtn::orVertical);
     wheel_->setBordercolor1(4210752);
     wheel_->setBordercolor2(8421504);
     wheel_->setBGcolor(12632256);

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "controls/WheelFace.h"
+#include "controls/WheelInput.h"
+#include "controls/quorRotationBtn.h"
+#include "platform/pixels/Bitmap.h"
+
+// The wheel's state and the rules that change it, behind the public class.
+class TQuorRotationBtnPrivate {
+  public:
+    explicit TQuorRotationBtnPrivate(TQuorRotationBtn& wheel) : q(wheel) {}
+
+    static TQuorRotationBtnPrivate& Of(TQuorRotationBtn& wheel) { return *wheel.d; }
+    static const TQuorRotationBtnPrivate& Of(const TQuorRotationBtn& wheel) { return *wheel.d; }
+
+    // The one rule that turns the wheel: the offset, held to its range, gives the position; onChange
+    // is raised when that changed, and the face is painted at the new offset.
+    void TurnTo(std::int32_t pixelPos);
+    // Turns to the first pixel of a whole position, held to 0..maximum; a target the wheel is already
+    // at changes nothing, and neither does anything during a drag.
+    void TurnToPosition(int target);
+
+    // Pixels of travel per position; a ratio of 0 counts as 1.
+    std::int32_t EffectivePixelratio() const;
+    std::int32_t PixelsForPosition(quint8 value) const;
+    std::int32_t PixelRange() const;
+    // The one place the position changes, so that every path announces it. Returns false when a
+    // handler of the announcement deleted the wheel, which must then not be touched again.
+    [[nodiscard]] bool StorePosition(quint8 value);
+    void FitSizePolicy();
+
+    TQuorRotationBtn& q;
+
+    TQuorRotationBtn::Torientation Forientation = TQuorRotationBtn::orVertical;
+    ClassLib::TColor Fbordercolor1 = ClassLib::clDarkGrey;
+    ClassLib::TColor Fbordercolor2 = ClassLib::clGray;
+    ClassLib::TColor FBGcolor = ClassLib::clSilver;
+    quint8 Fborderwidth = 2;
+    quint8 Fnotchwidth = 5;
+    quint8 FnotchSpacing = 5;
+    ClassLib::TColor FnotchColor = ClassLib::clBlack;
+    quint8 Fposition = 0;
+    quint8 Fmaximum = 10;
+    quint8 Fpixelratio = 10;
+
+    std::unique_ptr<ClassLib::TBitmap> FBitmap;
+    ClassLib::TWheelFace FFace;
+    ClassLib::TScrollSteps FScroll;
+    bool FDragging = false;
+    std::int32_t FLastX = 0;
+    std::int32_t FLastY = 0;
+    std::int32_t FPixelPos = 0;
+    std::int32_t FPixelMax = 0;
+};

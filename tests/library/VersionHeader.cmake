@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+# SPDX-License-Identifier: MIT
+# The version header agrees with the CMake package: run as
+#   cmake -D HEADER=<quorrotationbtn_version.h> -D CONFIG_VERSION=<...ConfigVersion.cmake> -P VersionHeader.cmake
+set(PACKAGE_FIND_VERSION 0.0.0)
+include(${CONFIG_VERSION})
+if(NOT PACKAGE_VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
+  message(FATAL_ERROR "the package's version '${PACKAGE_VERSION}' is not major.minor.patch")
+endif()
+set(major ${CMAKE_MATCH_1})
+set(minor ${CMAKE_MATCH_2})
+set(patch ${CMAKE_MATCH_3})
+
+file(READ ${HEADER} header)
+if(NOT header MATCHES "#define QUORROTATIONBTN_VERSION_STR \"([^\"]*)\"")
+  message(FATAL_ERROR "${HEADER} defines no QUORROTATIONBTN_VERSION_STR")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PACKAGE_VERSION)
+  message(FATAL_ERROR "QUORROTATIONBTN_VERSION_STR is '${CMAKE_MATCH_1}', the package's version ${PACKAGE_VERSION}")
+endif()
+if(NOT header MATCHES "#define QUORROTATIONBTN_VERSION (0x[0-9A-Fa-f]+)\n")
+  message(FATAL_ERROR "${HEADER} defines no QUORROTATIONBTN_VERSION as a hexadecimal number")
+endif()
+set(number ${CMAKE_MATCH_1})
+math(EXPR expected "(${major} << 16) | (${minor} << 8) | ${patch}")
+math(EXPR found "${number}")
+string(LENGTH ${number} digits)
+if(NOT found EQUAL expected OR NOT digits EQUAL 8)
+  message(FATAL_ERROR "QUORROTATIONBTN_VERSION is ${number}, not 0xMMNNPP for ${PACKAGE_VERSION}")
+endif()
