@@ -3,8 +3,9 @@
 # The shared library exports its public classes and nothing else of ours: run as
 #   cmake -D NM=<nm> -D LIBRARY=<the .so> -P ExportedSymbols.cmake
 # Besides the members of TQuorRotationBtn and ClassLib::TGraphicControl, with their vtables, type
-# information, thunks and Qt's meta-object, only the linker's own marks and out-of-line copies of
-# Qt's inline members (an unoptimised build emits those) may appear.
+# information, thunks and Qt's meta-object, only the linker's own marks may appear, and what an
+# unoptimised build emits out of line with the visibility its library gives it: Qt's inline members
+# and the standard library's templates over built-in, Qt or public types, and AddressSanitizer's marks.
 execute_process(COMMAND ${NM} -D --defined-only --demangle --format=posix ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)
@@ -28,7 +29,14 @@ foreach(line IN LISTS lines)
     if(owner MATCHES "^TQuorRotationBtn::staticMetaObject$")
       set(found_wheel TRUE)
     endif()
-  elseif(owner MATCHES "^Q[A-Z][A-Za-z0-9]*::" OR owner MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
+  elseif(owner MATCHES "^Q[A-Z][A-Za-z0-9]*(::|$)" OR owner MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
+  elseif(owner MATCHES "^__odr_asan\\._ZN(16TQuorRotationBtn|8ClassLib15TGraphicControl)")
+    # AddressSanitizer's marks of the public classes' exported data.
+  elseif(symbol MATCHES "(^|[ *&(<,])(std|__gnu_cxx)::")
+    string(REGEX REPLACE "TQuorRotationBtn::Torientation|TQuorRotationBtn|ClassLib::TGraphicControl" "" others "${symbol}")
+    if(others MATCHES "ClassLib::|TQuorRotationBtn")
+      list(APPEND leaks "${symbol}")
+    endif()
   else()
     list(APPEND leaks "${symbol}")
   endif()
