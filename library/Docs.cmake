@@ -17,6 +17,9 @@ foreach(header IN LISTS QuorRotationBtn_PUBLIC_HEADERS)
   list(APPEND docs_headers ${PROJECT_SOURCE_DIR}/${header})
   string(APPEND docs_inputs " \"${PROJECT_SOURCE_DIR}/${header}\"")
 endforeach()
+# The version macros are documented in their generated header; the export macro is not the API.
+list(APPEND docs_headers ${generated_include}/quorrotationbtn_version.h)
+string(APPEND docs_inputs " \"${generated_include}/quorrotationbtn_version.h\"")
 set(docs_output ${PROJECT_BINARY_DIR}/docs)
 configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in ${docs_output}/Doxyfile @ONLY)
 
