@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tests/controls/WheelHarness.h"
+#include "tests/controls/WheelUiLoader.h"
 #include "ui_WheelConnections.h"
 
 #ifndef QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
@@ -52,16 +53,7 @@ TEST(WheelConnections, FromAFormCompiledByUic) {
 }
 
 TEST(WheelConnections, FromAFormReadAtRunTime) {
-    class Loader : public QUiLoader {
-      public:
-        QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-            if (className != QLatin1String("TQuorRotationBtn"))
-                return QUiLoader::createWidget(className, parent, name);
-            auto* made = new TQuorRotationBtn(parent);
-            made->setObjectName(name);
-            return made;
-        }
-    } loader;
+    WheelUiLoader loader;
     QFile file(QStringLiteral(WHEEL_TEST_DATA "/WheelConnections.ui"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::unique_ptr<QWidget> form(loader.load(&file));

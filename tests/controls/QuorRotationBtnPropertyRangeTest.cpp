@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/controls/WheelHarness.h"
+#include "tests/controls/WheelUiLoader.h"
 #include "ui_WheelOutOfRange.h"
 
 namespace {
@@ -53,16 +54,7 @@ TEST_P(WheelPropertyRangeTest, SetPropertyStoresTheNearestByte) {
 // A form read at run time sets the wheel's properties by name, as setProperty does.
 TEST_P(WheelPropertyRangeTest, AFormReadAtRunTimeStoresTheNearestByte) {
     const RangeCase& tested = GetParam();
-    class Loader : public QUiLoader {
-      public:
-        QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-            if (className != QLatin1String("TQuorRotationBtn"))
-                return QUiLoader::createWidget(className, parent, name);
-            auto* made = new TQuorRotationBtn(parent);
-            made->setObjectName(name);
-            return made;
-        }
-    } loader;
+    WheelUiLoader loader;
     QBuffer form;
     form.setData(QStringLiteral(R"(<ui version="4.0"><widget class="QWidget" name="form">
         <widget class="TQuorRotationBtn" name="wheel">

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/controls/WheelHarness.h"
+#include "tests/controls/WheelUiLoader.h"
 
 using namespace ClassLib;
 
@@ -77,18 +78,6 @@ TEST_F(WheelTest, PositionIsAnnouncedOnEveryChangeAndOnlyThen) {
     ASSERT_EQ(changes.count(), 3);
     EXPECT_EQ(changes.at(2).at(1).toInt(), 1);
 }
-
-// A .ui file read at run time creates the wheel by its class name and sets its properties by name.
-class WheelUiLoader : public QUiLoader {
-  public:
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-        if (className != QLatin1String("TQuorRotationBtn"))
-            return QUiLoader::createWidget(className, parent, name);
-        auto* wheel = new TQuorRotationBtn(parent);
-        wheel->setObjectName(name);
-        return wheel;
-    }
-};
 
 constexpr const char* kRuntimeUi = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
