@@ -62,6 +62,21 @@ TEST(ErrorReport, AHandlerErrorIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(box.shown, 1);
 }
 
+// A window with one control at (50, 50), 40 × 40, that fails as told, and a catcher for the first box
+// the report opens.
+template <typename Control>
+struct ReportingWindow {
+    QWidget window;
+    Control* control = new Control(&window);
+    MessageBoxCatcher box;
+
+    ReportingWindow() {
+        window.resize(200, 200);
+        control->SetBounds(50, 50, 40, 40);
+        box.ArmOnce();
+    }
+};
+
 // Records what reaches it; the first drag move runs a handler that fails.
 class TFailingDragControl : public TGraphicControl {
   public:
@@ -81,15 +96,10 @@ class TFailingDragControl : public TGraphicControl {
 // Qt gives the pressed widget the mouse until the button is released, a grab that
 // QWidget::mouseGrabber() does not report; the report must end it before its box.
 TEST(ErrorReport, TheReportEndsTheDragThatHoldsTheMouse) {
-    QWidget window;
-    window.resize(200, 200);
-    auto* control = new TFailingDragControl(&window);
-    control->SetBounds(50, 50, 40, 40);
-    ASSERT_TRUE(ShowAndSettle(window));
+    ReportingWindow<TFailingDragControl> shown;
+    ASSERT_TRUE(ShowAndSettle(shown.window));
+    auto& [window, control, box] = shown;
     QWindow& handle = *window.windowHandle();
-
-    MessageBoxCatcher box;
-    box.ArmOnce();
     WindowMouse(handle, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
     WindowMouse(handle, QEvent::MouseMove, {150, 150}, Qt::NoButton, Qt::LeftButton);
     QApplication::processEvents();
@@ -128,15 +138,10 @@ class TFailingPaintControl : public TGraphicControl {
 // A modal box inside a paint would run an event loop where Qt expects none; the report waits until
 // the paint has returned, but the mouse is taken back at once.
 TEST(ErrorReport, AnErrorInAPaintIsShownAfterThePaintAndFreesTheMouseAtOnce) {
-    QWidget window;
-    window.resize(200, 200);
-    auto* control = new TFailingPaintControl(&window);
-    control->SetBounds(50, 50, 40, 40);
-    ASSERT_TRUE(ShowAndSettle(window));
+    ReportingWindow<TFailingPaintControl> shown;
+    ASSERT_TRUE(ShowAndSettle(shown.window));
+    auto& [window, control, box] = shown;
     QWindow& handle = *window.windowHandle();
-
-    MessageBoxCatcher box;
-    box.ArmOnce();
     WindowMouse(handle, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
     control->failPaint = true;
     control->repaint();
