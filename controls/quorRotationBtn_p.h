@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/WheelFace.h"
-#include "controls/WheelInput.h"
+#include "controls/WheelKeys.h"
 #include "controls/quorRotationBtn.h"
+#include "platform/core/ScrollSteps.h"
+#include "platform/core/WheelFace.h"
 #include "platform/pixels/Bitmap.h"
 
 // The wheel's state and the rules that change it, behind the public class.

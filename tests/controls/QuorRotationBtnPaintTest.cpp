@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/WheelArcs.h"
+#include "platform/core/WheelArcs.h"
 #include "tests/controls/WheelHarness.h"
 #include "tests/support/ScreenProbe.h"
 

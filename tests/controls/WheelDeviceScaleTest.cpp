@@ -13,7 +13,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "controls/WheelFace.h"
+#include "platform/core/WheelFace.h"
 #include "platform/glue/Image.h"
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/DeviceLength.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/CatsEye.h"
-#include "controls/WheelArcs.h"
+#include "platform/core/WheelArcs.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/Rect.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/WheelArcs.h"
+#include "platform/core/WheelArcs.h"
 
 using namespace ClassLib;
 

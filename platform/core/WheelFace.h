@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "controls/WheelArcs.h"
-#include "controls/WheelFrame.h"
+#include "platform/core/WheelArcs.h"
+#include "platform/core/WheelFrame.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
 

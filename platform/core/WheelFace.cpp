@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-#include "controls/WheelFace.h"
+#include "platform/core/WheelFace.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-#include "controls/WheelFrame.h"
+#include "platform/core/WheelFrame.h"
 
 #include "platform/pixels/Canvas.h"
 

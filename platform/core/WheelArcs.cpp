@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-#include "controls/WheelArcs.h"
+#include "platform/core/WheelArcs.h"
 
 #include <algorithm>
 #include <cmath>
