@@ -9,7 +9,6 @@ namespace ClassLib {
 
 namespace {
 
-// Fine enough that a return across the widest wheel, 2^32 steps of 1000 pixels, still fits 63 bits.
 constexpr int kOneBits = 20;
 constexpr std::int64_t kOne = std::int64_t{1} << kOneBits;
 
@@ -39,7 +38,10 @@ std::int64_t TSpring::OffsetAt(std::int64_t now) const {
     // Rounded on the distance's size, so a return up and one down are mirror images.
     const std::int64_t distance = from_ - to_;
     const std::int64_t size = distance < 0 ? -distance : distance;
-    const std::int64_t left = (size * StillToGo(elapsed) + kOne / 2) >> kOneBits;
+    // In two parts, exactly as size × share / kOne rounded, for any distance 63 bits can hold.
+    const std::int64_t share = StillToGo(elapsed);
+    const std::int64_t left =
+        (size >> kOneBits) * share + (((size & (kOne - 1)) * share + kOne / 2) >> kOneBits);
     return to_ + (distance < 0 ? -left : left);
 }
 

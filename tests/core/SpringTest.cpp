@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Spring.h"
@@ -70,19 +71,26 @@ TEST(SpringTest, AStopHoldsTheWheelWhereItIs) {
         EXPECT_EQ(spring.OffsetAt(caught + later), there);
 }
 
-// The widest wheel: 2^32 steps of 1000 pixels each, sprung back from one end to the other.
+// Across the widest travel 64 bits hold, and back, without overflow (the sanitizer build checks
+// every product) and still on the curve.
 TEST(SpringTest, TheWidestReturnStaysInRange) {
-    const std::int64_t widest = (std::int64_t{1} << 32) * 1000;
-    TSpring spring;
-    spring.Release(0, widest, 0);
-    std::int64_t last = widest;
-    for (std::int64_t now = 0; now <= TSpring::kDuration; now += TSpring::kDuration / 64) {
-        const std::int64_t offset = spring.OffsetAt(now);
-        ASSERT_LE(offset, last);
-        ASSERT_GE(offset, 0);
-        last = offset;
+    const std::int64_t widest = std::numeric_limits<std::int64_t>::max();
+    for (const Return r : {Return{widest, 0}, Return{0, widest}}) {
+        TSpring spring;
+        spring.Release(0, r.from, r.to);
+        std::int64_t last = r.from;
+        for (std::int64_t now = 0; now <= TSpring::kDuration; now += TSpring::kDuration / 64) {
+            const std::int64_t offset = spring.OffsetAt(now);
+            ASSERT_LE(std::abs(offset - r.to), std::abs(last - r.to)) << "from " << r.from;
+            ASSERT_TRUE(offset >= 0 && offset <= widest) << "from " << r.from;
+            const double done = static_cast<double>(now) / TSpring::kDuration;
+            EXPECT_NEAR(static_cast<double>(offset - r.to) / static_cast<double>(r.from - r.to),
+                        std::pow(1 - done, 3), 1e-5)
+                << "from " << r.from;
+            last = offset;
+        }
+        EXPECT_EQ(last, r.to);
     }
-    EXPECT_EQ(last, 0);
 }
 
 // The same return gives the same pixels on every processor: these were taken on x86-64 and are
