@@ -143,7 +143,7 @@ double QuorThumbWheel::mass() const {
 }
 
 void QuorThumbWheel::setMass(double seconds) {
-    d->mass = seconds > 0.0 ? seconds : 0.0;
+    d->mass = seconds > 0.0 ? std::min(seconds, 100.0) : 0.0;
 }
 
 bool QuorThumbWheel::springsBack() const {

@@ -48,7 +48,8 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     Q_PROPERTY(QColor notchColor READ notchColor WRITE setNotchColor RESET resetNotchColor)
     /// Whether the value goes on from the minimum past the maximum, and back; off by default.
     Q_PROPERTY(bool wrapping READ wrapping WRITE setWrapping)
-    /// The flywheel's mass in seconds: how long a released wheel keeps turning; 0 (off) by default.
+    /// The flywheel's mass in seconds: the time in which a released wheel's speed falls to 1/e of
+    /// what the hand gave it; 0 (off) by default, at most 100.
     Q_PROPERTY(double mass READ mass WRITE setMass)
     /// Whether a released wheel returns to #restValue; off by default.
     Q_PROPERTY(bool springsBack READ springsBack WRITE setSpringsBack)
@@ -110,7 +111,7 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     void setWrapping(bool on);
     /// The flywheel's mass in seconds; 0 when the wheel stops as soon as it is released.
     double mass() const;
-    /// Sets the flywheel's mass in seconds, at least 0.
+    /// Sets the flywheel's mass in seconds, held to 0..100.
     void setMass(double seconds);
     /// Whether a released wheel returns to #restValue.
     bool springsBack() const;

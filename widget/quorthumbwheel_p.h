@@ -15,6 +15,7 @@
 #include "platform/core/WheelTravel.h"
 #include "platform/pixels/Bitmap.h"
 #include "widget/quorthumbwheel.h"
+#include "widget/quorthumbwheelmotion.h"
 
 // The wheel's state, and the one path every turn goes through: a drag, a finger and the flywheel
 // and spring all press, move by pixels and release through Pressed(), MoveBy() and Released().
@@ -29,8 +30,11 @@ class QuorThumbWheelPrivate {
     // Turns the wheel by pixels of travel towards its maximum (negative: towards its minimum); each
     // pixelsPerStep of them is one singleStep. The ribs follow every pixel.
     void MoveBy(std::int64_t pixels);
-    // The hand lets go: sliderReleased, and the value catches up when tracking is off.
+    // The hand lets go: sliderReleased, and the value catches up when tracking is off; then the
+    // flywheel or the spring may take the wheel on.
     void Released();
+    // The wheel comes to rest on its value's step.
+    void Settle();
 
     // Pixels of travel towards the maximum for a pointer's travel along the axis in widget pixels.
     std::int64_t TravelOf(QPoint motion) const;
@@ -72,6 +76,7 @@ class QuorThumbWheelPrivate {
     int restValue = 0;
 
     ClassLib::TWheelTravel travel;
+    QuorThumbWheelMotion freeMotion{*this};
     bool dragging = false;
     QPoint lastPoint;
     std::optional<int> touchPoint;

@@ -14,25 +14,30 @@
 #include "widget/quorthumbwheel_p.h"
 
 void QuorThumbWheelPrivate::Pressed() {
+    freeMotion.Pressed();
     dragging = true;
     q.setSliderDown(true);
 }
 
 // A handler of sliderMoved or valueChanged may delete the wheel; then it is not touched again.
 void QuorThumbWheelPrivate::MoveBy(std::int64_t pixels) {
+    if (dragging) freeMotion.Dragged(pixels);
     travel.Move(pixels);
     const QPointer<QuorThumbWheel> alive(&q);
     q.setSliderPosition(ValueOfStep(travel.Step()));
     if (alive) q.update();
 }
 
-// The face comes to rest on the first pixel of the value's step, where the program's own
-// setValue would put it.
 void QuorThumbWheelPrivate::Released() {
     dragging = false;
     const QPointer<QuorThumbWheel> alive(&q);
     q.setSliderDown(false);
-    if (!alive) return;
+    if (alive && !freeMotion.Released()) Settle();
+}
+
+// The face comes to rest on the first pixel of the value's step, where the program's own
+// setValue would put it.
+void QuorThumbWheelPrivate::Settle() {
     travel.SetStep(StepOf(q.sliderPosition()));
     q.update();
 }
