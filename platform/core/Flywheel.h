@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace ClassLib {
+
+// A wheel that keeps turning after the hand lets go: it leaves at the speed the drag had just before
+// the release and slows as v(t) = v0·e^(−t/mass), so `mass` is the time in which the speed falls to
+// 1/e. It stops where the speed falls below kRestSpeed. Times are the caller's clock in nanoseconds;
+// positions and travel are whole pixels along the wheel's axis. All arithmetic is on integers, so
+// every processor answers the same pixels for the same samples.
+class TFlywheel {
+  public:
+    static constexpr std::int64_t kMaxMass = 100'000'000'000;  // 100 s
+    // The drag's speed is measured over this much time before the release, so a pause longer than
+    // this before letting go leaves the wheel still.
+    static constexpr std::int64_t kSpeedWindow = 80'000'000;  // 80 ms
+    // About a pixel a frame on a common display: slower than this, the wheel is at rest.
+    static constexpr std::int64_t kRestSpeed = 60;  // pixels per second
+    // A flick measured faster than this (a jump of the pointer, not a hand) leaves at this speed.
+    static constexpr std::int64_t kMaxSpeed = 100'000;  // pixels per second
+
+    // The time constant in nanoseconds, held to 0 .. kMaxMass; 0 turns the flywheel off.
+    void SetMass(std::int64_t mass);
+    std::int64_t Mass() const { return mass_; }
+
+    // A press stops the wheel at once and starts a new drag at this position.
+    void Press(std::int64_t now, std::int64_t position);
+    // Where the drag is now.
+    void Track(std::int64_t now, std::int64_t position);
+    // Lets go at this position; returns whether the wheel goes on turning.
+    bool Release(std::int64_t now, std::int64_t position);
+    // Stops the wheel where it is, as a bound does: its travel stays what it was at `now`.
+    void Stop(std::int64_t now);
+
+    // The whole pixels travelled since the release, signed like the drag.
+    std::int64_t TravelAt(std::int64_t now) const;
+    // Whether the wheel has no more travel to make after `now`.
+    bool AtRest(std::int64_t now) const { return now - release_ >= duration_; }
+
+  private:
+    struct Sample {
+        std::int64_t time, position;
+    };
+    // The drag's position at a time inside the kept samples, along the straight lines between them.
+    std::int64_t PositionAt(std::int64_t time) const;
+    // The travel still to come once the wheel has turned for `elapsed` (in 1/256 pixels, unsigned).
+    std::int64_t RemainingAt(std::int64_t elapsed) const;
+
+    std::int64_t mass_ = 0;
+    std::deque<Sample> samples_;
+    std::int64_t release_ = 0;
+    // The mass the wheel was let go with: a new mass takes effect at the next release.
+    std::int64_t spinMass_ = 0;
+    // The whole way the wheel would go if it never stopped, v0·mass, in 1/256 pixels, unsigned.
+    std::int64_t reach_ = 0;
+    int direction_ = 0;
+    // How long after the release the wheel stops, and the travel it has then (1/256 pixels).
+    std::int64_t duration_ = 0;
+    std::int64_t travelled_ = 0;
+};
+
+}  // namespace ClassLib
