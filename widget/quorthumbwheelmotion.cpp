@@ -24,38 +24,27 @@ QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel)
 
 void QuorThumbWheelMotion::Pressed() {
     Stop();
-    dragged_ = 0;
-    flywheel_.Press(clock(), dragged_);
+    motion_.Press(clock());
 }
 
 void QuorThumbWheelMotion::Dragged(std::int64_t pixels) {
-    dragged_ += pixels;
-    flywheel_.Track(clock(), dragged_);
+    motion_.Drag(clock(), pixels);
 }
 
 bool QuorThumbWheelMotion::Released() {
-    const std::int64_t now = clock();
     constexpr double kNanoseconds = 1e9;
     const double mass = std::min(d.mass, static_cast<double>(ClassLib::TFlywheel::kMaxMass) / kNanoseconds);
-    flywheel_.SetMass(std::llround(mass * kNanoseconds));
-    const bool spins = flywheel_.Release(now, dragged_);
-    if (d.springsBack) {
-        const int value = std::clamp(d.restValue, d.q.minimum(), d.q.maximum());
-        ClassLib::TWheelTravel rest = d.travel;
-        rest.SetStep(d.StepOf(value));
-        if (rest.Offset() == d.travel.Offset() && d.q.value() == value) return false;
-        spring_.Release(now, d.travel.Offset(), rest.Offset());
-        Start(Kind::Spring);
-        return true;
-    }
-    if (!spins) return false;
-    spun_ = 0;
-    Start(Kind::Flywheel);
+    const int value = std::clamp(d.restValue, d.q.minimum(), d.q.maximum());
+    ClassLib::TWheelTravel rest = d.travel;
+    rest.SetStep(d.StepOf(value));
+    if (motion_.Release(clock(), std::llround(mass * kNanoseconds), d.springsBack, d.travel.Offset(),
+                        rest.Offset(), d.q.value() == value) == ClassLib::TWheelMotion::Kind::None)
+        return false;
+    Start();
     return true;
 }
 
-void QuorThumbWheelMotion::Start(Kind kind) {
-    kind_ = kind;
+void QuorThumbWheelMotion::Start() {
     left_ = d.q.sliderPosition();
     constexpr double kCommonRate = 60.0;
     const QScreen* screen = d.q.screen();
@@ -65,7 +54,7 @@ void QuorThumbWheelMotion::Start(Kind kind) {
 
 void QuorThumbWheelMotion::Stop() {
     timer.stop();
-    kind_ = Kind::None;
+    motion_.Stop();
 }
 
 void QuorThumbWheelMotion::Frame() {
@@ -74,8 +63,8 @@ void QuorThumbWheelMotion::Frame() {
         return;
     }
     const std::int64_t now = clock();
-    if (kind_ == Kind::Flywheel) Spin(now);
-    if (kind_ == Kind::Spring) Return(now);
+    if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Flywheel) Spin(now);
+    if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Spring) Return(now);
 }
 
 // The value moves as under a dragging hand, sliderMoved first, save that no hand holds the wheel.
@@ -83,8 +72,7 @@ void QuorThumbWheelMotion::Frame() {
 void QuorThumbWheelMotion::Spin(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
-    const std::int64_t pixels = flywheel_.TravelAt(now) - spun_;
-    spun_ += pixels;
+    const std::int64_t pixels = motion_.Spin(now);
     if (pixels != 0) {
         const std::int64_t before = d.travel.Offset();
         const bool tracking = q.hasTracking();
@@ -92,7 +80,7 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
         d.MoveBy(pixels);
         q.setTracking(tracking);
         // Held at an end the wheel stops; wrapping, it goes on from the other end.
-        if (!d.wrapping && d.travel.Offset() - before != pixels) flywheel_.Stop(now);
+        if (!d.wrapping && d.travel.Offset() - before != pixels) motion_.Blocked(now);
         const int position = q.sliderPosition();
         if (position != left_) {
             left_ = position;
@@ -102,7 +90,7 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
             if (!alive) return;
         }
     }
-    if (!flywheel_.AtRest(now)) return;
+    if (!motion_.AtRest(now)) return;
     Stop();
     // As a released hand leaves it: the value catches up when tracking is off.
     if (q.value() != q.sliderPosition()) q.triggerAction(QAbstractSlider::SliderMove);
@@ -112,8 +100,8 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
 void QuorThumbWheelMotion::Return(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
-    d.travel.SetOffset(spring_.OffsetAt(now));
-    if (spring_.AtRest(now)) Stop();
+    d.travel.SetOffset(motion_.Return(now));
+    if (motion_.AtRest(now)) Stop();
     // The rest value may lie inside a step: on that step the wheel shows it, so no value on the way
     // lies beyond it.
     const int rest = std::clamp(d.restValue, q.minimum(), q.maximum());

@@ -8,8 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/Flywheel.h"
-#include "platform/core/Spring.h"
+#include "platform/core/WheelMotion.h"
 
 class QuorThumbWheelPrivate;
 
@@ -34,8 +33,7 @@ class QuorThumbWheelMotion {
     QTimer timer;
 
   private:
-    enum class Kind { None, Flywheel, Spring };
-    void Start(Kind kind);
+    void Start();
     void Stop();
     void Frame();
     // Turns by the flywheel's pixels as a drag would, save that the hand is off the wheel.
@@ -44,12 +42,7 @@ class QuorThumbWheelMotion {
     void Return(std::int64_t now);
 
     QuorThumbWheelPrivate& d;
-    ClassLib::TFlywheel flywheel_;
-    ClassLib::TSpring spring_;
-    Kind kind_ = Kind::None;
-    // The drag's pixels since the press, and the flywheel's travel shown so far.
-    std::int64_t dragged_ = 0;
-    std::int64_t spun_ = 0;
+    ClassLib::TWheelMotion motion_;
     // The slider position the motion last left: any other means a program or a key moved the wheel,
     // which ends the motion.
     int left_ = 0;
