@@ -3,10 +3,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 #include <utility>
 
-#include "platform/pixels/DeviceLength.h"
 #include "widget/quorthumbwheel_p.h"
 
 using namespace ClassLib;
@@ -29,21 +27,20 @@ std::int64_t QuorThumbWheelPrivate::FaceOffset() const {
     return mirrored ? travel.MaxOffset() - travel.Offset() : travel.Offset();
 }
 
-// The face is composed at the window's device pixels: the size, bevel, ribs, spacing and the ribs'
-// offset are each scaled to them and rounded, so no rib falls between two device pixels.
 void QuorThumbWheelPrivate::Compose(double ratio) {
-    auto device = [ratio](std::int64_t length) { return DeviceLength(static_cast<int>(length), ratio); };
-    const int ribs = device(notchWidth);
-    const int spacing = device(notchSpacing);
-    // Only the offset's place within one rib's period shows; a long travel is brought into it
-    // before scaling would overflow.
-    const std::int64_t devicePeriod = static_cast<std::int64_t>(ribs) + spacing;
-    std::int64_t deviceOffset = std::llround(static_cast<double>(FaceOffset()) * ratio);
-    if (devicePeriod > 0) deviceOffset %= devicePeriod;
-    face.Compose(bitmap, {device(q.width()), device(q.height()), q.orientation() == Qt::Vertical,
-                          ColorOf(Background()), ColorOf(BevelTopLeft()), ColorOf(BevelBottomRight()),
-                          ColorOf(Notch()), device(borderWidth), ribs, spacing,
-                          static_cast<std::int32_t>(deviceOffset), q.hasFocus() ? device(1) : 0});
+    const TWheelFace::Look look{q.width(),
+                                q.height(),
+                                q.orientation() == Qt::Vertical,
+                                ColorOf(Background()),
+                                ColorOf(BevelTopLeft()),
+                                ColorOf(BevelBottomRight()),
+                                ColorOf(Notch()),
+                                borderWidth,
+                                notchWidth,
+                                notchSpacing,
+                                0,
+                                q.hasFocus() ? 1 : 0};
+    face.Compose(bitmap, TWheelFace::AtDevicePixels(look, FaceOffset(), ratio));
 }
 
 void QuorThumbWheel::paintEvent(QPaintEvent*) {

@@ -3,9 +3,11 @@
 
 #include "platform/core/WheelFace.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/pixels/Canvas.h"
+#include "platform/pixels/DeviceLength.h"
 
 namespace ClassLib {
 
@@ -21,6 +23,20 @@ void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
     canvas.Pen.Width = 1;
     PaintRibs(canvas, look);
     if (look.focusLine > 0) PaintFocus(canvas, look);
+}
+
+TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, double ratio) {
+    auto device = [ratio](int& length) { length = DeviceLength(length, ratio); };
+    for (int* length : {&look.width, &look.height, &look.borderwidth, &look.notchwidth, &look.notchSpacing,
+                        &look.focusLine})
+        device(*length);
+    // Only the offset's place within one rib's period shows; a long travel is brought into it
+    // before scaling would overflow.
+    const std::int64_t period = static_cast<std::int64_t>(look.notchwidth) + look.notchSpacing;
+    std::int64_t deviceOffset = std::llround(static_cast<double>(offset) * ratio);
+    if (period > 0) deviceOffset %= period;
+    look.offset = static_cast<std::int32_t>(deviceOffset);
+    return look;
 }
 
 namespace {

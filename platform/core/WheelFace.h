@@ -37,6 +37,11 @@ class TWheelFace {
     // Composes the face in the bitmap, which takes the look's size.
     void Compose(TBitmap& bitmap, const Look& look);
 
+    // A look given in logical pixels, its ribs turned by `offset` logical pixels however long the
+    // travel, as a window shows it at `ratio` device pixels to a logical one: every length is scaled
+    // and rounded on its own, so no rib falls between two device pixels.
+    static Look AtDevicePixels(Look look, std::int64_t offset, double ratio);
+
   private:
     void PaintRibs(TCanvas& canvas, const Look& look);
     void PaintFocus(TCanvas& canvas, const Look& look);
