@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QPalette>
+#include <QPointF>
+#include <QQuickItem>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/core/ScrollSteps.h"
+#include "platform/core/WheelMotion.h"
+#include "platform/core/WheelTravel.h"
+
+// The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
+// axis. Its face is the wheels' shared composition at the window's device pixels, shown unsmoothed.
+class QuorThumbWheelItem : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ThumbWheel)
+    Q_PROPERTY(double from READ from WRITE setFrom NOTIFY fromChanged)
+    Q_PROPERTY(double to READ to WRITE setTo NOTIFY toChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double stepSize READ stepSize WRITE setStepSize NOTIFY stepSizeChanged)
+    // The names under which Qt Quick's accessibility reads a slider's range.
+    Q_PROPERTY(double minimumValue READ from NOTIFY fromChanged DESIGNABLE false)
+    Q_PROPERTY(double maximumValue READ to NOTIFY toChanged DESIGNABLE false)
+    Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
+    Q_PROPERTY(int pixelsPerStep READ pixelsPerStep WRITE setPixelsPerStep NOTIFY pixelsPerStepChanged)
+    Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY wrapChanged)
+    Q_PROPERTY(double mass READ mass WRITE setMass NOTIFY massChanged)
+    Q_PROPERTY(bool springsBack READ springsBack WRITE setSpringsBack NOTIFY springsBackChanged)
+    Q_PROPERTY(double restValue READ restValue WRITE setRestValue NOTIFY restValueChanged)
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth NOTIFY lookChanged)
+    Q_PROPERTY(int notchWidth READ notchWidth WRITE setNotchWidth NOTIFY lookChanged)
+    Q_PROPERTY(int notchSpacing READ notchSpacing WRITE setNotchSpacing NOTIFY lookChanged)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor
+                   NOTIFY lookChanged)
+    Q_PROPERTY(QColor bevelTopLeftColor READ bevelTopLeftColor WRITE setBevelTopLeftColor RESET
+                   resetBevelTopLeftColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor bevelBottomRightColor READ bevelBottomRightColor WRITE setBevelBottomRightColor RESET
+                   resetBevelBottomRightColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor notchColor READ notchColor WRITE setNotchColor RESET resetNotchColor NOTIFY lookChanged)
+
+  public:
+    explicit QuorThumbWheelItem(QQuickItem* parent = nullptr);
+    ~QuorThumbWheelItem() override;
+
+    double from() const { return from_; }
+    void setFrom(double from);
+    double to() const { return to_; }
+    void setTo(double to);
+    double value() const { return value_; }
+    void setValue(double value);
+    double stepSize() const { return stepSize_; }
+    void setStepSize(double step);
+    Qt::Orientation orientation() const { return orientation_; }
+    void setOrientation(Qt::Orientation orientation);
+    bool isPressed() const { return pressed_; }
+    bool live() const { return live_; }
+    void setLive(bool live);
+    int pixelsPerStep() const { return travel_.PixelsPerStep(); }
+    void setPixelsPerStep(int pixels);
+    bool wrap() const { return travel_.Wrapping(); }
+    void setWrap(bool wrap);
+    double mass() const { return mass_; }
+    void setMass(double seconds);
+    bool springsBack() const { return springsBack_; }
+    void setSpringsBack(bool on);
+    double restValue() const { return restValue_; }
+    void setRestValue(double value);
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int width);
+    int notchWidth() const { return notchWidth_; }
+    void setNotchWidth(int width);
+    int notchSpacing() const { return notchSpacing_; }
+    void setNotchSpacing(int spacing);
+    QColor backgroundColor() const { return Colour(background_, QPalette::Button); }
+    void setBackgroundColor(const QColor& color) { SetColour(background_, color); }
+    void resetBackgroundColor() { SetColour(background_, std::nullopt); }
+    QColor bevelTopLeftColor() const { return Colour(bevelTopLeft_, QPalette::Mid); }
+    void setBevelTopLeftColor(const QColor& color) { SetColour(bevelTopLeft_, color); }
+    void resetBevelTopLeftColor() { SetColour(bevelTopLeft_, std::nullopt); }
+    QColor bevelBottomRightColor() const { return Colour(bevelBottomRight_, QPalette::Dark); }
+    void setBevelBottomRightColor(const QColor& color) { SetColour(bevelBottomRight_, color); }
+    void resetBevelBottomRightColor() { SetColour(bevelBottomRight_, std::nullopt); }
+    QColor notchColor() const { return Colour(notch_, QPalette::ButtonText); }
+    void setNotchColor(const QColor& color) { SetColour(notch_, color); }
+    void resetNotchColor() { SetColour(notch_, std::nullopt); }
+
+    // One step towards `to`, or towards `from`, as a program's change: moved() is not emitted.
+    Q_INVOKABLE void increase();
+    Q_INVOKABLE void decrease();
+
+  signals:
+    void fromChanged();
+    void toChanged();
+    void valueChanged();
+    void stepSizeChanged();
+    void orientationChanged();
+    void pressedChanged();
+    void liveChanged();
+    void pixelsPerStepChanged();
+    void wrapChanged();
+    void massChanged();
+    void springsBackChanged();
+    void restValueChanged();
+    void lookChanged();
+    // The user turned the wheel: by hand, by finger, by keys, by scrolling or by its flywheel.
+    void moved();
+
+  protected:
+    void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    friend struct QuorThumbWheelItemProbe;
+
+    QColor Colour(const std::optional<QColor>& set, QPalette::ColorRole role) const;
+    void SetColour(std::optional<QColor>& colour, std::optional<QColor> to);
+    void SetAppearance(int& length, int to);
+
+    // The steps' arithmetic: step k is the value from + k × stepSize, the last step ends on `to`.
+    double Step() const;
+    std::int64_t StepOf(double value) const;
+    double ValueOfStep(std::int64_t step) const;
+    double Held(double value) const;
+    void FitTravel();
+
+    // Every change of value goes through here: it emits valueChanged, and moved() for the user's.
+    void Apply(double value, bool byUser);
+    // The hand (or a finger) takes the wheel, turns it by pixels towards `to`, and lets go.
+    void Press();
+    void MoveBy(std::int64_t pixels);
+    void Release();
+    // Pixels of travel towards `to` for a pointer's motion along the axis.
+    std::int64_t TravelOf(QPointF motion) const;
+    // A key or scroll turns the wheel by whole steps, going on from the other end when it wraps.
+    void TurnBySteps(std::int64_t steps);
+    void Settle();
+
+    // The flywheel and the spring, shown frame by frame while they move.
+    void StartMotion();
+    void StopMotion();
+    void Frame();
+
+    double from_ = 0.0;
+    double to_ = 100.0;
+    double value_ = 0.0;
+    double stepSize_ = 1.0;
+    Qt::Orientation orientation_ = Qt::Vertical;
+    bool pressed_ = false;
+    bool live_ = true;
+    double mass_ = 0.0;
+    bool springsBack_ = false;
+    double restValue_ = 0.0;
+    int borderWidth_ = 2;
+    int notchWidth_ = 5;
+    int notchSpacing_ = 5;
+    std::optional<QColor> background_, bevelTopLeft_, bevelBottomRight_, notch_;
+
+    ClassLib::TWheelTravel travel_;
+    ClassLib::TScrollSteps scroll_;
+    ClassLib::TWheelMotion motion_;
+    QTimer frames_;
+    // A steady clock in nanoseconds, and the milliseconds between frames (unset: the screen's).
+    std::function<std::int64_t()> clock_;
+    std::optional<int> frameInterval_;
+
+    QPointF lastPoint_;
+    std::optional<int> touchPoint_;
+};

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
+#include <memory>
+
+#include "platform/core/WheelFace.h"
+#include "platform/pixels/Bitmap.h"
+#include "quick/quorthumbwheelitem.h"
+
+using namespace ClassLib;
+
+namespace {
+
+TColor Native(const QColor& color) {
+    const QRgb rgb = color.rgb();
+    return static_cast<TColor>(qBlue(rgb)) << 16 | static_cast<TColor>(qGreen(rgb)) << 8 |
+           static_cast<TColor>(qRed(rgb));
+}
+
+// The node owns the face's bitmap and the texture made of it.
+class FaceNode : public QSGSimpleTextureNode {
+  public:
+    FaceNode() { setOwnsTexture(true); }
+    TWheelFace face;
+    TBitmap bitmap;
+};
+
+}  // namespace
+
+// The face is composed at the window's device pixels and drawn one texel to a device pixel, with
+// no filtering that could blur a rib.
+QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<FaceNode*>(old);
+    const int w = static_cast<int>(width());
+    const int h = static_cast<int>(height());
+    if (w <= 0 || h <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) node = new FaceNode;
+    const double ratio = window()->effectiveDevicePixelRatio();
+    // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
+    const std::int64_t offset =
+        orientation_ == Qt::Horizontal ? travel_.MaxOffset() - travel_.Offset() : travel_.Offset();
+    const TWheelFace::Look look{.width = w,
+                                .height = h,
+                                .vertical = orientation_ == Qt::Vertical,
+                                .background = Native(backgroundColor()),
+                                .light = Native(bevelTopLeftColor()),
+                                .shade = Native(bevelBottomRightColor()),
+                                .notch = Native(notchColor()),
+                                .borderwidth = borderWidth_,
+                                .notchwidth = notchWidth_,
+                                .notchSpacing = notchSpacing_,
+                                .focusLine = hasActiveFocus() ? 1 : 0};
+    node->face.Compose(node->bitmap, TWheelFace::AtDevicePixels(look, offset, ratio));
+    const TBitmap& bitmap = node->bitmap;
+    const QImage image(reinterpret_cast<const uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
+                       bitmap.Width() * 4, QImage::Format_RGB32);
+    // The window copies the image into a texture of its own, so the bitmap may change after this.
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setFiltering(QSGTexture::Nearest);
+    node->setRect(0, 0, w, h);
+    return node;
+}
+
+void QuorThumbWheelItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) update();
+}
+
+void QuorThumbWheelItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged) update();
+}
