@@ -73,9 +73,11 @@ void QuorThumbWheelMotion::Frame() {
         Stop();
         return;
     }
-    const std::int64_t now = clock();
-    if (kind_ == Kind::Flywheel) Spin(now);
-    if (kind_ == Kind::Spring) Return(now);
+    // Either may end with the wheel deleted, and this with it.
+    if (kind_ == Kind::Flywheel)
+        Spin(clock());
+    else if (kind_ == Kind::Spring)
+        Return(clock());
 }
 
 // The value moves as under a dragging hand, sliderMoved first, save that no hand holds the wheel.
