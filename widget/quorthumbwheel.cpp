@@ -21,11 +21,11 @@ QuorThumbWheel::QuorThumbWheel(Qt::Orientation orientation, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     // A layout may stretch the wheel along its axis but keeps it at its natural thickness; the base
     // class turns the policy with the orientation.
+    setOrientation(orientation);
     QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred, QSizePolicy::Slider);
     if (orientation == Qt::Horizontal) policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
-    setOrientation(orientation);
     d->FitTravel();
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { d->WrapAction(action); });
 }

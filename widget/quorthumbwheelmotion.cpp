@@ -62,9 +62,11 @@ void QuorThumbWheelMotion::Frame() {
         Stop();
         return;
     }
-    const std::int64_t now = clock();
-    if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Flywheel) Spin(now);
-    if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Spring) Return(now);
+    // Either may end with the wheel deleted, and this with it.
+    if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Flywheel)
+        Spin(clock());
+    else if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Spring)
+        Return(clock());
 }
 
 // The value moves as under a dragging hand, sliderMoved first, save that no hand holds the wheel.

@@ -29,18 +29,13 @@ constexpr std::int64_t kFrame = 16 * kMs;
 class ThumbWheelMotionTest : public ::testing::Test {
   protected:
     QWidget host;
-    QuorThumbWheel* wheel = new QuorThumbWheel(&host);
-    QuorThumbWheelMotion& motion = QuorThumbWheelPrivate::Of(*wheel).freeMotion;
     std::int64_t now = 3'000'000 * kMs;
+    QuorThumbWheel* wheel = NewWheel();
     QPoint pointer{15, 100};
     // Every signal the wheel emits, in order, as "name value".
     std::vector<std::string> heard;
 
     ThumbWheelMotionTest() {
-        wheel->setGeometry(0, 0, 30, 120);
-        wheel->setRange(0, 1000);
-        motion.clock = [this] { return now; };
-        motion.frameInterval = 0;
         auto hear = [this](const char* name) { return [this, name](int value) { Hear(name, value); }; };
         QObject::connect(wheel, &QAbstractSlider::valueChanged, hear("valueChanged"));
         QObject::connect(wheel, &QAbstractSlider::sliderMoved, hear("sliderMoved"));
@@ -49,19 +44,31 @@ class ThumbWheelMotionTest : public ::testing::Test {
         QObject::connect(wheel, &QAbstractSlider::sliderReleased, [this] { Hear("sliderReleased", -1); });
     }
 
+    QuorThumbWheel* NewWheel() {
+        auto* made = new QuorThumbWheel(&host);
+        made->setGeometry(0, 0, 30, 120);
+        made->setRange(0, 1000);
+        QuorThumbWheelMotion& its = QuorThumbWheelPrivate::Of(*made).freeMotion;
+        its.clock = [this] { return now; };
+        its.frameInterval = 0;
+        return made;
+    }
+    QuorThumbWheelMotion& Motion() { return QuorThumbWheelPrivate::Of(*wheel).freeMotion; }
     void Hear(const char* name, int value) {
         heard.push_back(value < 0 ? std::string(name) : std::string(name) + " " + std::to_string(value));
     }
     void Press() { SendMouse(*wheel, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton); }
     void Release() { SendMouse(*wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton); }
-    // A drag upwards (towards the maximum) at a steady speed, a move every 10 ms, then let go.
-    void Fling(int pixelsPer10Ms, int moves = 20) {
+    // A drag upwards (towards the maximum) at a steady speed, a move every 10 ms, then let go after
+    // a pause.
+    void Fling(int pixelsPer10Ms, std::int64_t pause = 0) {
         Press();
-        for (int i = 0; i < moves; ++i) {
+        for (int i = 0; i < 20; ++i) {
             now += 10 * kMs;
             pointer.ry() -= pixelsPer10Ms;
             SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
         }
+        now += pause;
         Release();
     }
     // Moves the clock on and shows the frame that is due then.
@@ -72,7 +79,7 @@ class ThumbWheelMotionTest : public ::testing::Test {
     // Frames until the wheel stops by itself, and the values it showed after each.
     std::vector<int> RunToRest() {
         std::vector<int> values;
-        while (motion.Moving() && values.size() < 10000) {
+        while (Motion().Moving() && values.size() < 10000) {
             Frame();
             values.push_back(wheel->sliderPosition());
         }
@@ -101,7 +108,7 @@ TEST_F(ThumbWheelMotionTest, AFlungWheelSlowsToRestEmittingAsADragDoes) {
     wheel->setMass(1.0);
     Fling(10);  // 1000 pixels a second for 200 ms: 20 steps
     ASSERT_EQ(wheel->value(), 20);
-    ASSERT_TRUE(motion.Moving());
+    ASSERT_TRUE(Motion().Moving());
     const std::size_t released = heard.size();
 
     const std::vector<int> values = RunToRest();
@@ -122,13 +129,13 @@ TEST_F(ThumbWheelMotionTest, AFlungWheelSlowsToRestEmittingAsADragDoes) {
     // At rest the timer is off and time changes nothing.
     const std::size_t rested = heard.size();
     Frame(10'000 * kMs);
-    EXPECT_FALSE(motion.Moving());
+    EXPECT_FALSE(Motion().Moving());
     EXPECT_EQ(heard.size(), rested);
 }
 
 TEST_F(ThumbWheelMotionTest, WithoutMassAReleasedWheelStopsAtOnce) {
     Fling(10);
-    EXPECT_FALSE(motion.Moving());
+    EXPECT_FALSE(Motion().Moving());
     const std::size_t released = heard.size();
     Frame(1000 * kMs);
     EXPECT_EQ(wheel->value(), 20);
@@ -138,15 +145,8 @@ TEST_F(ThumbWheelMotionTest, WithoutMassAReleasedWheelStopsAtOnce) {
 // Only the drag's last moments count: a hand that stops before letting go leaves the wheel still.
 TEST_F(ThumbWheelMotionTest, APauseBeforeLettingGoLeavesTheWheelStill) {
     wheel->setMass(1.0);
-    Press();
-    for (int i = 0; i < 20; ++i) {
-        now += 10 * kMs;
-        pointer.ry() -= 10;
-        SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
-    }
-    now += ClassLib::TFlywheel::kSpeedWindow;
-    Release();
-    EXPECT_FALSE(motion.Moving());
+    Fling(10, ClassLib::TFlywheel::kSpeedWindow);
+    EXPECT_FALSE(Motion().Moving());
 }
 
 TEST_F(ThumbWheelMotionTest, APressStopsTheSpinAtOnce) {
@@ -158,12 +158,12 @@ TEST_F(ThumbWheelMotionTest, APressStopsTheSpinAtOnce) {
     ASSERT_GT(caught, 20);
     const std::size_t before = heard.size();
     Press();
-    EXPECT_FALSE(motion.Moving());
+    EXPECT_FALSE(Motion().Moving());
     Frame(1000 * kMs);
     EXPECT_EQ(wheel->value(), caught);
     EXPECT_EQ(HeardSince(before), std::vector<std::string>{"sliderPressed"});
     Release();  // a hand that held the wheel still lets go of a still wheel
-    EXPECT_FALSE(motion.Moving());
+    EXPECT_FALSE(Motion().Moving());
 }
 
 // An end stops the wheel where it is held; a wrapping wheel goes on from the other end, as far as
@@ -218,10 +218,10 @@ TEST_F(ThumbWheelMotionTest, AProgramsChangeEndsTheMotion) {
         wheel->setSpringsBack(spring);
         Fling(10);
         Frame();
-        ASSERT_TRUE(motion.Moving());
+        ASSERT_TRUE(Motion().Moving());
         wheel->setValue(500);
         Frame();
-        EXPECT_FALSE(motion.Moving());
+        EXPECT_FALSE(Motion().Moving());
         EXPECT_EQ(wheel->value(), 500);
     }
 }
@@ -245,7 +245,7 @@ TEST_F(ThumbWheelMotionTest, TheSpringReturnsToTheRestValue) {
         const int rest = std::clamp(c.restValue, 0, 1000);
         const int released = wheel->value();
         ASSERT_NE(released, rest);
-        ASSERT_TRUE(motion.Moving());
+        ASSERT_TRUE(Motion().Moving());
         const std::size_t from = heard.size();
 
         std::vector<int> values;
@@ -253,7 +253,7 @@ TEST_F(ThumbWheelMotionTest, TheSpringReturnsToTheRestValue) {
             Frame();
             values.push_back(wheel->value());
         }
-        EXPECT_FALSE(motion.Moving());
+        EXPECT_FALSE(Motion().Moving());
         EXPECT_EQ(wheel->value(), rest);
         int last = released;
         std::vector<std::string> expected;
@@ -281,44 +281,33 @@ TEST_F(ThumbWheelMotionTest, APressTakesTheSpringOver) {
     ASSERT_GT(caught, 0);
     ASSERT_LT(caught, 20);
     Press();
-    EXPECT_FALSE(motion.Moving());
+    EXPECT_FALSE(Motion().Moving());
     Frame(1000 * kMs);
     EXPECT_EQ(wheel->value(), caught);
 }
 
 // The timer runs at the screen's refresh rate, precisely, and only while the wheel moves by itself.
 TEST_F(ThumbWheelMotionTest, FramesComeAtTheScreensRefreshRate) {
-    motion.frameInterval.reset();
-    EXPECT_FALSE(motion.timer.isActive());
+    Motion().frameInterval.reset();
+    EXPECT_FALSE(Motion().timer.isActive());
     wheel->setMass(1.0);
     Fling(10);
-    ASSERT_TRUE(motion.timer.isActive());
-    EXPECT_EQ(motion.timer.timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(motion.timer.interval(), std::lround(1000.0 / wheel->screen()->refreshRate()));
+    ASSERT_TRUE(Motion().timer.isActive());
+    EXPECT_EQ(Motion().timer.timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(Motion().timer.interval(), std::lround(1000.0 / wheel->screen()->refreshRate()));
     Press();
-    EXPECT_FALSE(motion.timer.isActive());
+    EXPECT_FALSE(Motion().timer.isActive());
 }
 
 // A handler that deletes the wheel while it spins or springs back ends it all there.
 TEST_F(ThumbWheelMotionTest, AWheelDeletedByItsHandlerIsLeftAlone) {
     for (const bool spring : {false, true}) {
-        QuorThumbWheel* doomed = new QuorThumbWheel(&host);
-        doomed->setGeometry(0, 0, 30, 120);
-        doomed->setRange(0, 1000);
-        QuorThumbWheelMotion& its = QuorThumbWheelPrivate::Of(*doomed).freeMotion;
-        its.clock = [this] { return now; };
-        its.frameInterval = 0;
-        doomed->setMass(1.0);
-        doomed->setSpringsBack(spring);
-        SendMouse(*doomed, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 0; i < 20; ++i) {
-            now += 10 * kMs;
-            pointer.ry() -= 10;
-            SendMouse(*doomed, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
-        }
-        SendMouse(*doomed, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
-        QPointer<QuorThumbWheel> watch(doomed);
-        QObject::connect(doomed, &QAbstractSlider::valueChanged, [doomed] { delete doomed; });
+        wheel = NewWheel();
+        wheel->setMass(1.0);
+        wheel->setSpringsBack(spring);
+        Fling(10);
+        QPointer<QuorThumbWheel> watch(wheel);
+        QObject::connect(wheel, &QAbstractSlider::valueChanged, [doomed = wheel] { delete doomed; });
         for (int i = 0; i < 20 && watch; ++i) Frame();
         EXPECT_TRUE(watch.isNull()) << (spring ? "spring" : "flywheel");
         Frame();
