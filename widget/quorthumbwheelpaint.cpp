@@ -24,7 +24,8 @@ TColor ColorOf(const QColor& color) {
 std::int64_t QuorThumbWheelPrivate::FaceOffset() const {
     const bool mirrored =
         (q.orientation() == Qt::Horizontal) != (q.invertedAppearance() != q.invertedControls());
-    return mirrored ? travel.MaxOffset() - travel.Offset() : travel.Offset();
+    const std::int64_t turned = travel.Offset() + laps * (travel.MaxOffset() + 1);
+    return mirrored ? travel.MaxOffset() - turned : turned;
 }
 
 void QuorThumbWheelPrivate::Compose(double ratio) {

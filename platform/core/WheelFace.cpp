@@ -30,11 +30,11 @@ TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, doub
     for (int* length : {&look.width, &look.height, &look.borderwidth, &look.notchwidth, &look.notchSpacing,
                         &look.focusLine})
         device(*length);
-    // Only the offset's place within one rib's period shows; a long travel is brought into it
+    // Only the offset's place within one rib's period shows, counted forwards; a long travel is brought into it
     // before scaling would overflow.
     const std::int64_t period = static_cast<std::int64_t>(look.notchwidth) + look.notchSpacing;
     std::int64_t deviceOffset = std::llround(static_cast<double>(offset) * ratio);
-    if (period > 0) deviceOffset %= period;
+    if (period > 0) deviceOffset = (deviceOffset % period + period) % period;
     look.offset = static_cast<std::int32_t>(deviceOffset);
     return look;
 }
