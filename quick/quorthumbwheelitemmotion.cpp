@@ -6,18 +6,15 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 
 #include "quick/quorthumbwheelitem.h"
 
 using Kind = ClassLib::TWheelMotion::Kind;
+using Motion = ClassLib::TWheelMotion;
 
 void QuorThumbWheelItem::StartMotion() {
-    constexpr double kCommonRate = 60.0;
     const QScreen* screen = window() ? window()->screen() : nullptr;
-    const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : kCommonRate;
-    frames_.start(frameInterval_.value_or(std::max(1, static_cast<int>(std::lround(1000.0 / rate)))));
+    frames_.start(frameInterval_.value_or(Motion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
 }
 
 void QuorThumbWheelItem::StopMotion() {

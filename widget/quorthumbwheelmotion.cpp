@@ -46,10 +46,9 @@ bool QuorThumbWheelMotion::Released() {
 
 void QuorThumbWheelMotion::Start() {
     left_ = d.q.sliderPosition();
-    constexpr double kCommonRate = 60.0;
     const QScreen* screen = d.q.screen();
-    const double rate = screen && screen->refreshRate() > 0 ? screen->refreshRate() : kCommonRate;
-    timer.start(frameInterval.value_or(std::max(1, static_cast<int>(std::lround(1000.0 / rate)))));
+    timer.start(
+        frameInterval.value_or(ClassLib::TWheelMotion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
 }
 
 void QuorThumbWheelMotion::Stop() {

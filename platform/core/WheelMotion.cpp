@@ -3,6 +3,9 @@
 
 #include "platform/core/WheelMotion.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ClassLib {
 
 void TWheelMotion::Press(std::int64_t now) {
@@ -48,6 +51,12 @@ bool TWheelMotion::AtRest(std::int64_t now) const {
             break;
     }
     return true;
+}
+
+int TWheelMotion::FrameInterval(double refreshRate) {
+    constexpr double kCommonRate = 60.0;
+    const double rate = refreshRate > 0.0 ? refreshRate : kCommonRate;
+    return std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
 }
 
 }  // namespace ClassLib

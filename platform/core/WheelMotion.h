@@ -38,6 +38,9 @@ class TWheelMotion {
     std::int64_t Return(std::int64_t now) const { return spring_.OffsetAt(now); }
 
     Kind Moving() const { return kind_; }
+    // Whole milliseconds between frames at a display's refresh rate in hertz; a rate not known
+    // (0 or less) counts as a common display's 60.
+    static int FrameInterval(double refreshRate);
     // Whether the motion has no more to show after `now`.
     bool AtRest(std::int64_t now) const;
 

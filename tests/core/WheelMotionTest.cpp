@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/core/WheelMotion.h"
 
@@ -89,6 +90,12 @@ TEST(WheelMotionTest, APressStopsEitherMotionAndABoundStopsTheSpin) {
     motion.Blocked(now);
     EXPECT_TRUE(motion.AtRest(now));
     EXPECT_EQ(motion.Spin(now + 16 * kMs), 0);
+}
+
+TEST(WheelMotionTest, FramesComeAtTheDisplaysRate) {
+    for (const auto& [rate, interval] :
+         {std::pair{60.0, 17}, {144.0, 7}, {50.0, 20}, {0.0, 17}, {-1.0, 17}, {5000.0, 1}})
+        EXPECT_EQ(TWheelMotion::FrameInterval(rate), interval) << rate;
 }
 
 }  // namespace
