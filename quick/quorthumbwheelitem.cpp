@@ -148,7 +148,6 @@ void QuorThumbWheelItem::setNotchSpacing(int spacing) {
     SetAppearance(notchSpacing_, spacing);
 }
 
-// The roles give the class-library wheel's look in the default palette, and follow a dark theme.
 QColor QuorThumbWheelItem::Colour(const std::optional<QColor>& set, QPalette::ColorRole role) const {
     return set.value_or(QGuiApplication::palette().color(role));
 }

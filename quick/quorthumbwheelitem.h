@@ -16,6 +16,7 @@
 #include "platform/core/ScrollSteps.h"
 #include "platform/core/WheelMotion.h"
 #include "platform/core/WheelTravel.h"
+#include "platform/glue/WheelPaletteRoles.h"
 
 // The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
 // axis. Its face is the wheels' shared composition at the window's device pixels, shown unsmoothed.
@@ -81,16 +82,18 @@ class QuorThumbWheelItem : public QQuickItem {
     void setNotchWidth(int width);
     int notchSpacing() const { return notchSpacing_; }
     void setNotchSpacing(int spacing);
-    QColor backgroundColor() const { return Colour(background_, QPalette::Button); }
+    QColor backgroundColor() const { return Colour(background_, WheelPaletteRoles::kBackground); }
     void setBackgroundColor(const QColor& color) { SetColour(background_, color); }
     void resetBackgroundColor() { SetColour(background_, std::nullopt); }
-    QColor bevelTopLeftColor() const { return Colour(bevelTopLeft_, QPalette::Mid); }
+    QColor bevelTopLeftColor() const { return Colour(bevelTopLeft_, WheelPaletteRoles::kBevelTopLeft); }
     void setBevelTopLeftColor(const QColor& color) { SetColour(bevelTopLeft_, color); }
     void resetBevelTopLeftColor() { SetColour(bevelTopLeft_, std::nullopt); }
-    QColor bevelBottomRightColor() const { return Colour(bevelBottomRight_, QPalette::Dark); }
+    QColor bevelBottomRightColor() const {
+        return Colour(bevelBottomRight_, WheelPaletteRoles::kBevelBottomRight);
+    }
     void setBevelBottomRightColor(const QColor& color) { SetColour(bevelBottomRight_, color); }
     void resetBevelBottomRightColor() { SetColour(bevelBottomRight_, std::nullopt); }
-    QColor notchColor() const { return Colour(notch_, QPalette::ButtonText); }
+    QColor notchColor() const { return Colour(notch_, WheelPaletteRoles::kNotch); }
     void setNotchColor(const QColor& color) { SetColour(notch_, color); }
     void resetNotchColor() { SetColour(notch_, std::nullopt); }
 

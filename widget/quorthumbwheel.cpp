@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/glue/WheelPaletteRoles.h"
 #include "widget/quorthumbwheel_p.h"
 
 QuorThumbWheel::QuorThumbWheel(QWidget* parent) : QuorThumbWheel(Qt::Vertical, parent) {}
@@ -211,17 +212,17 @@ int QuorThumbWheelPrivate::Wrapped(std::int64_t value) const {
 }
 
 QColor QuorThumbWheelPrivate::Background() const {
-    return background.value_or(q.palette().color(QPalette::Button));
+    return background.value_or(q.palette().color(WheelPaletteRoles::kBackground));
 }
 
 QColor QuorThumbWheelPrivate::BevelTopLeft() const {
-    return bevelTopLeft.value_or(q.palette().color(QPalette::Shadow));
+    return bevelTopLeft.value_or(q.palette().color(WheelPaletteRoles::kBevelTopLeft));
 }
 
 QColor QuorThumbWheelPrivate::BevelBottomRight() const {
-    return bevelBottomRight.value_or(q.palette().color(QPalette::Dark));
+    return bevelBottomRight.value_or(q.palette().color(WheelPaletteRoles::kBevelBottomRight));
 }
 
 QColor QuorThumbWheelPrivate::Notch() const {
-    return notch.value_or(q.palette().color(QPalette::ButtonText));
+    return notch.value_or(q.palette().color(WheelPaletteRoles::kNotch));
 }
