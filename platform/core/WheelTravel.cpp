@@ -23,14 +23,20 @@ void TWheelTravel::Move(std::int64_t pixels) {
 void TWheelTravel::SetStep(std::int64_t step) {
     if (wrapping_) {
         const std::int64_t count = steps_ + 1;
-        step = ((step % count) + count) % count;
+        const std::int64_t wrapped = ((step % count) + count) % count;
+        laps_ += (step - wrapped) / count;
+        step = wrapped;
     }
     SetOffset(std::clamp<std::int64_t>(step, 0, steps_) * pixelsPerStep_);
 }
 
 void TWheelTravel::SetOffset(std::int64_t offset) {
     const std::int64_t length = maxOffset_ + 1;
-    if (wrapping_) offset = ((offset % length) + length) % length;
+    if (wrapping_) {
+        const std::int64_t wrapped = ((offset % length) + length) % length;
+        laps_ += (offset - wrapped) / length;
+        offset = wrapped;
+    }
     offset_ = std::clamp<std::int64_t>(offset, 0, maxOffset_);
 }
 

@@ -27,6 +27,9 @@ class TWheelTravel {
 
     std::int64_t Step() const { return offset_ / pixelsPerStep_; }
     std::int64_t Offset() const { return offset_; }
+    // The offset counted on across every wrap, forward or back, so that ribs drawn at it keep
+    // rolling where the offset starts again from the other end.
+    std::int64_t Turned() const { return offset_ + laps_ * (maxOffset_ + 1); }
     // The last pixel of travel, (steps + 1) × pixelsPerStep − 1.
     std::int64_t MaxOffset() const { return maxOffset_; }
     std::int64_t Steps() const { return steps_; }
@@ -39,6 +42,7 @@ class TWheelTravel {
     bool wrapping_ = false;
     std::int64_t maxOffset_ = 0;
     std::int64_t offset_ = 0;
+    std::int64_t laps_ = 0;
 };
 
 }  // namespace ClassLib

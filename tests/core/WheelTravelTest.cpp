@@ -104,4 +104,24 @@ TEST(WheelTravelTest, ANewRangeKeepsTheOffset) {
     EXPECT_EQ(travel.Offset(), 19);
 }
 
+// Across a wrap the turned offset goes on where the offset starts again, forwards and back.
+TEST(WheelTravelTest, TheTurnedOffsetGoesOnAcrossWraps) {
+    TWheelTravel travel;
+    travel.SetRange(9, 10, true);  // offsets 0 .. 99
+    const struct {
+        std::int64_t pixels, offset, turned;
+    } moves[] = {{95, 95, 95}, {10, 5, 105}, {-10, 95, 95}, {-100, 95, -5}, {250, 45, 245}, {-300, 45, -55}};
+    for (const auto& move : moves) {
+        travel.Move(move.pixels);
+        EXPECT_EQ(travel.Offset(), move.offset) << move.pixels;
+        EXPECT_EQ(travel.Turned(), move.turned) << move.pixels;
+    }
+    travel.SetStep(12);  // two steps past the last: on from the first
+    EXPECT_EQ(travel.Offset(), 20);
+    EXPECT_EQ(travel.Turned(), 20);
+    travel.SetRange(9, 10, false);
+    travel.Move(-500);
+    EXPECT_EQ(travel.Offset(), 0);
+}
+
 }  // namespace
