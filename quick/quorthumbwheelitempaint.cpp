@@ -45,7 +45,7 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const double ratio = window()->effectiveDevicePixelRatio();
     // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
     const std::int64_t offset =
-        orientation_ == Qt::Horizontal ? travel_.MaxOffset() - travel_.Offset() : travel_.Offset();
+        orientation_ == Qt::Horizontal ? travel_.MaxOffset() - travel_.Turned() : travel_.Turned();
     const TWheelFace::Look look{.width = w,
                                 .height = h,
                                 .vertical = orientation_ == Qt::Vertical,
@@ -61,7 +61,7 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const TBitmap& bitmap = node->bitmap;
     const QImage image(reinterpret_cast<const uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
                        bitmap.Width() * 4, QImage::Format_RGB32);
-    // The window copies the image into a texture of its own, so the bitmap may change after this.
+    // The texture may read the node's bitmap until the next sync, which makes a new texture.
     node->setTexture(window()->createTextureFromImage(image));
     node->setFiltering(QSGTexture::Nearest);
     node->setRect(0, 0, w, h);

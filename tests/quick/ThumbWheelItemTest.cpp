@@ -28,6 +28,7 @@ struct QuorThumbWheelItemProbe {
     }
     static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.frames_.isActive(); }
     static std::int64_t Offset(const QuorThumbWheelItem& wheel) { return wheel.travel_.Offset(); }
+    static std::int64_t Turned(const QuorThumbWheelItem& wheel) { return wheel.travel_.Turned(); }
 };
 
 namespace {
@@ -188,6 +189,8 @@ TEST_F(ThumbWheelItemTest, AWrappingWheelGoesOnFromTheOtherEndUnderTheHand) {
     wheel.setValue(99);
     Drag({-25});
     EXPECT_EQ(wheel.value(), 0);
+    // The ribs roll on across the wrap: a whole lap of 101 steps further.
+    EXPECT_EQ(QuorThumbWheelItemProbe::Turned(wheel), 1010);
     Drag({-10});
     EXPECT_EQ(wheel.value(), 1);
     Drag({25});
