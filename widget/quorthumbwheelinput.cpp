@@ -52,7 +52,9 @@ std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) const {
 }
 
 void QuorThumbWheel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || d->dragging || d->touchPoint) {
+    // As a QSlider, a wheel with one value, or pressed while another button is held, ignores the press.
+    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || minimum() == maximum() ||
+        d->dragging || d->touchPoint) {
         event->ignore();
         return;
     }
@@ -88,11 +90,14 @@ bool QuorThumbWheel::event(QEvent* event) {
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
+            // A disabled wheel leaves touch to QWidget, which refuses it.
+            if (!isEnabled()) break;
             d->Touch(static_cast<QTouchEvent&>(*event));
             return true;
         default:
-            return QAbstractSlider::event(event);
+            break;
     }
+    return QAbstractSlider::event(event);
 }
 
 // Taking the first touch keeps Qt from making mouse events of it too, so each finger's travel is
@@ -104,7 +109,7 @@ void QuorThumbWheelPrivate::Touch(QTouchEvent& event) {
     for (const QEventPoint& point : event.points()) {
         const QPoint at = point.position().toPoint();
         if (!touchPoint) {
-            if (point.state() != QEventPoint::Pressed || dragging) continue;
+            if (point.state() != QEventPoint::Pressed || dragging || q.minimum() == q.maximum()) continue;
             touchPoint = point.id();
             lastPoint = at;
             Pressed();

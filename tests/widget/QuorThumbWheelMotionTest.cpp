@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScreenProbe.h"
 #include "tests/support/SendMouse.h"
 #include "widget/quorthumbwheel.h"
 #include "widget/quorthumbwheel_p.h"
@@ -60,16 +62,26 @@ class ThumbWheelMotionTest : public ::testing::Test {
     void Press() { SendMouse(*wheel, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton); }
     void Release() { SendMouse(*wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton); }
     // A drag upwards (towards the maximum) at a steady speed, a move every 10 ms, then let go after
-    // a pause.
-    void Fling(int pixelsPer10Ms, std::int64_t pause = 0) {
-        Press();
+    // a pause; by the mouse, or by a finger on a touch screen.
+    void Fling(int pixelsPer10Ms, std::int64_t pause = 0, bool finger = false) {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        if (finger)
+            QTest::touchEvent(&host, screen).press(0, pointer, wheel).commit();
+        else
+            Press();
         for (int i = 0; i < 20; ++i) {
             now += 10 * kMs;
             pointer.ry() -= pixelsPer10Ms;
-            SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+            if (finger)
+                QTest::touchEvent(&host, screen).move(0, pointer, wheel).commit();
+            else
+                SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
         }
         now += pause;
-        Release();
+        if (finger)
+            QTest::touchEvent(&host, screen).release(0, pointer, wheel).commit();
+        else
+            Release();
     }
     // Moves the clock on and shows the frame that is due then.
     void Frame(std::int64_t time = kFrame) {
@@ -131,6 +143,16 @@ TEST_F(ThumbWheelMotionTest, AFlungWheelSlowsToRestEmittingAsADragDoes) {
     Frame(10'000 * kMs);
     EXPECT_FALSE(Motion().Moving());
     EXPECT_EQ(heard.size(), rested);
+}
+
+TEST_F(ThumbWheelMotionTest, AFingerFlicksTheWheelAsTheHandDoes) {
+    ASSERT_TRUE(ShowAndSettle(host));
+    wheel->setMass(1.0);
+    Fling(10, 0, true);
+    ASSERT_EQ(wheel->value(), 20);
+    ASSERT_TRUE(Motion().Moving());
+    RunToRest();
+    EXPECT_NEAR(wheel->value(), 20 + (1000 - ClassLib::TFlywheel::kRestSpeed) / 10, 1);
 }
 
 TEST_F(ThumbWheelMotionTest, WithoutMassAReleasedWheelStopsAtOnce) {

@@ -31,6 +31,7 @@ struct Step {
         SetSliderPosition,
         SetOrientation,
         Press,
+        PressHolding,
         DragTo,
         Release
     };
@@ -130,6 +131,13 @@ struct Pair {
                 QPoint& at = isWheel ? wheelPointer : sliderPointer;
                 at = isWheel ? QPoint(15, 60) : slider->HandleAt(slider->sliderPosition());
                 SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+                break;
+            }
+            case Step::PressHolding: {
+                QPoint& at = isWheel ? wheelPointer : sliderPointer;
+                at = isWheel ? QPoint(15, 60) : slider->HandleAt(slider->sliderPosition());
+                SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton,
+                          Qt::LeftButton | Qt::RightButton);
                 break;
             }
             case Step::DragTo: {
@@ -270,6 +278,15 @@ const Sequence kSequences[] = {
       {Step::Release},
       {Step::Press},
       {Step::DragTo, 7},
+      {Step::Release}}},
+    {"a press on a wheel of one value, and with another button held",
+     {{Step::SetRange, 3, 3},
+      {Step::Press},
+      {Step::DragTo, 3},
+      {Step::Release},
+      {Step::SetRange, 0, 3},
+      {Step::PressHolding},
+      {Step::DragTo, 2},
       {Step::Release}}},
     {"a drag with a wide single step",
      {{Step::SetRange, 0, 20},

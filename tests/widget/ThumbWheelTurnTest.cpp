@@ -135,6 +135,23 @@ TEST_F(ThumbWheelTurn, AFingerDragsTheSameWay) {
     EXPECT_EQ(wheel->value(), 3);
 }
 
+// A disabled wheel takes neither the pointer nor a finger.
+TEST_F(ThumbWheelTurn, ADisabledWheelIgnoresPointerAndFinger) {
+    window.show();
+    wheel->setEnabled(false);
+    SliderLog log(*wheel);
+    Press();
+    Move({0, -40});
+    Release();
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(wheel, screen).press(0, QPoint(15, 60));
+    QTest::touchEvent(wheel, screen).move(0, QPoint(15, 20));
+    QTest::touchEvent(wheel, screen).release(0, QPoint(15, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(log.entries, QStringList());
+    EXPECT_EQ(wheel->value(), 0);
+}
+
 // Past the maximum a wrapping wheel goes on from the minimum and back, for drags, keys and
 // scrolling, and its ribs keep rolling across the wrap.
 TEST_F(ThumbWheelTurn, WrappingGoesOnFromTheOtherEnd) {
