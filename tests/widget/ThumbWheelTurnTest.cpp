@@ -24,6 +24,12 @@ std::vector<int> Values(const QSignalSpy& spy) {
     return values;
 }
 
+// Qt keeps a touch device registered for the whole run, so the tests share one.
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
 class ThumbWheelTurn : public ::testing::Test {
   protected:
     QWidget window;
@@ -122,7 +128,7 @@ TEST_F(ThumbWheelTurn, AFingerDragsTheSameWay) {
     QSignalSpy moved(wheel, &QAbstractSlider::sliderMoved);
     QSignalSpy pressed(wheel, &QAbstractSlider::sliderPressed);
     QSignalSpy released(wheel, &QAbstractSlider::sliderReleased);
-    QPointingDevice* screen = QTest::createTouchDevice();
+    QPointingDevice* screen = TouchScreen();
     QTest::touchEvent(wheel, screen).press(0, QPoint(15, 60));
     QTest::touchEvent(wheel, screen).move(0, QPoint(15, 52)).press(1, QPoint(15, 100));
     QTest::touchEvent(wheel, screen).move(0, QPoint(15, 48)).move(1, QPoint(15, 10));
@@ -143,7 +149,7 @@ TEST_F(ThumbWheelTurn, ADisabledWheelIgnoresPointerAndFinger) {
     Press();
     Move({0, -40});
     Release();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    QPointingDevice* screen = TouchScreen();
     QTest::touchEvent(wheel, screen).press(0, QPoint(15, 60));
     QTest::touchEvent(wheel, screen).move(0, QPoint(15, 20));
     QTest::touchEvent(wheel, screen).release(0, QPoint(15, 20));
