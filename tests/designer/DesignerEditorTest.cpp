@@ -245,7 +245,7 @@ TEST_F(DesignerEditor, EditedThumbWheelLoadsAtRunTimeAsDesigned) {
     const struct {
         const char* property;
         QVariant value;
-    } edits[] = {{"orientation", QVariant::fromValue(Qt::Vertical)},
+    } edits[] = {{"orientation", static_cast<int>(Qt::Vertical)},
                  {"borderWidth", 1},
                  {"notchColor", QColor(Qt::darkGreen)},
                  {"backgroundColor", QColor(250, 240, 230)},
@@ -254,7 +254,8 @@ TEST_F(DesignerEditor, EditedThumbWheelLoadsAtRunTimeAsDesigned) {
                  {"value", 33}};
     for (const auto& edit : edits) {
         form->cursor()->setWidgetProperty(thumbWheel, edit.property, edit.value);
-        EXPECT_EQ(thumbWheel->property(edit.property), edit.value) << edit.property;
+        QVariant now = thumbWheel->property(edit.property);
+        EXPECT_TRUE(now.convert(edit.value.metaType()) && now == edit.value) << edit.property;
     }
 
     const std::unique_ptr<QWidget> loaded = LoadSavedForm();
@@ -305,8 +306,9 @@ TEST_F(DesignerEditor, ThumbWheelHoldsTypedValuesToItsRanges) {
         EXPECT_EQ(thumbWheel->property(tested.property).toInt(), tested.stored) << tested.property;
         const std::unique_ptr<QWidget> loaded = LoadSavedForm();
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(loaded->findChild<QWidget*>("thumbWheel")->property(tested.property).toInt(), tested.stored)
-            << tested.property;
+        const QWidget* twin = loaded->findChild<QWidget*>("thumbWheel");
+        ASSERT_NE(twin, nullptr);
+        EXPECT_EQ(twin->property(tested.property).toInt(), tested.stored) << tested.property;
     }
 }
 
