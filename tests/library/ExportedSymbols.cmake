@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The shared library exports its public classes and nothing else of ours: run as
 #   cmake -D NM=<nm> -D LIBRARY=<the .so> -P ExportedSymbols.cmake
-# Besides the members of TQuorRotationBtn and ClassLib::TGraphicControl, with their vtables, type
+# Besides the members of TQuorRotationBtn, QuorThumbWheel and ClassLib::TGraphicControl, with their vtables, type
 # information, thunks and Qt's meta-object, only the linker's own marks may appear, and what an
 # unoptimised build emits out of line with the visibility its library gives it: Qt's inline members
 # and the standard library's templates over built-in, Qt or public types, and AddressSanitizer's marks.
@@ -14,7 +14,7 @@ endif()
 string(REPLACE ";" "," listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 
-set(public_class "(TQuorRotationBtn|ClassLib::TGraphicControl)")
+set(public_class "(TQuorRotationBtn|QuorThumbWheel|ClassLib::TGraphicControl)")
 set(leaks "")
 set(found_wheel FALSE)
 foreach(line IN LISTS lines)
@@ -30,10 +30,10 @@ foreach(line IN LISTS lines)
       set(found_wheel TRUE)
     endif()
   elseif(owner MATCHES "^Q[A-Z][A-Za-z0-9]*(::|$)" OR owner MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
-  elseif(owner MATCHES "^__odr_asan\\._ZN(16TQuorRotationBtn|8ClassLib15TGraphicControl)")
+  elseif(owner MATCHES "^__odr_asan\\._ZN(16TQuorRotationBtn|14QuorThumbWheel|8ClassLib15TGraphicControl)")
     # AddressSanitizer's marks of the public classes' exported data.
   elseif(symbol MATCHES "(^|[ *&(<,])(std|__gnu_cxx)::")
-    string(REGEX REPLACE "TQuorRotationBtn::Torientation|TQuorRotationBtn|ClassLib::TGraphicControl" "" others "${symbol}")
+    string(REGEX REPLACE "TQuorRotationBtn::Torientation|TQuorRotationBtn|QuorThumbWheel|ClassLib::TGraphicControl" "" others "${symbol}")
     if(others MATCHES "ClassLib::|TQuorRotationBtn")
       list(APPEND leaks "${symbol}")
     endif()

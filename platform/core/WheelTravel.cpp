@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+#include "platform/core/WheelTravel.h"
+
+#include <algorithm>
+
+namespace ClassLib {
+
+void TWheelTravel::SetRange(std::int64_t steps, std::int32_t pixelsPerStep, bool wrapping) {
+    const std::int64_t step = Step();
+    // Any range of 32-bit ends and steps of up to 2³¹ pixels stay far inside 64 bits.
+    steps_ = std::clamp<std::int64_t>(steps, 0, std::int64_t{1} << 32);
+    pixelsPerStep_ = std::max<std::int32_t>(pixelsPerStep, 1);
+    wrapping_ = wrapping;
+    maxOffset_ = (steps_ + 1) * pixelsPerStep_ - 1;
+    SetStep(step);
+}
+
+void TWheelTravel::Move(std::int64_t pixels) {
+    SetOffset(offset_ + pixels);
+}
+
+void TWheelTravel::SetStep(std::int64_t step) {
+    if (wrapping_) {
+        const std::int64_t count = steps_ + 1;
+        step = ((step % count) + count) % count;
+    }
+    SetOffset(std::clamp<std::int64_t>(step, 0, steps_) * pixelsPerStep_);
+}
+
+void TWheelTravel::SetOffset(std::int64_t offset) {
+    const std::int64_t length = maxOffset_ + 1;
+    if (wrapping_) offset = ((offset % length) + length) % length;
+    offset_ = std::clamp<std::int64_t>(offset, 0, maxOffset_);
+}
+
+}  // namespace ClassLib

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+#include "widget/quorthumbwheel.h"
+
+#include <QEvent>
+#include <QSizePolicy>
+#include <QStyle>
+#include <algorithm>
+
+#include "widget/quorthumbwheel_p.h"
+
+QuorThumbWheel::QuorThumbWheel(QWidget* parent) : QuorThumbWheel(Qt::Vertical, parent) {}
+
+QuorThumbWheel::QuorThumbWheel(Qt::Orientation orientation, QWidget* parent)
+    : QAbstractSlider(parent), d(std::make_unique<QuorThumbWheelPrivate>(*this)) {
+    // Focus by Tab and by click, as the style gives a QSlider.
+    setFocusPolicy(static_cast<Qt::FocusPolicy>(style()->styleHint(QStyle::SH_Button_FocusPolicy)));
+    // Every pixel comes from the composed face, so Qt need not clear the area first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // A layout may stretch the wheel along its axis but keeps it at its natural thickness; the base
+    // class turns the policy with the orientation.
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred, QSizePolicy::Slider);
+    if (orientation == Qt::Horizontal) policy.transpose();
+    setSizePolicy(policy);
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
+    setOrientation(orientation);
+    d->FitTravel();
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { d->WrapAction(action); });
+}
+
+QuorThumbWheel::~QuorThumbWheel() = default;
+
+int QuorThumbWheel::pixelsPerStep() const {
+    return d->pixelsPerStep;
+}
+
+void QuorThumbWheel::setPixelsPerStep(int pixels) {
+    d->pixelsPerStep = std::clamp(pixels, 1, 1000);
+    d->FitTravel();
+    update();
+}
+
+int QuorThumbWheel::borderWidth() const {
+    return d->borderWidth;
+}
+
+void QuorThumbWheel::setBorderWidth(int width) {
+    d->borderWidth = std::max(width, 0);
+    updateGeometry();
+    update();
+}
+
+int QuorThumbWheel::notchWidth() const {
+    return d->notchWidth;
+}
+
+void QuorThumbWheel::setNotchWidth(int width) {
+    d->notchWidth = std::max(width, 0);
+    updateGeometry();
+    update();
+}
+
+int QuorThumbWheel::notchSpacing() const {
+    return d->notchSpacing;
+}
+
+void QuorThumbWheel::setNotchSpacing(int spacing) {
+    d->notchSpacing = std::max(spacing, 0);
+    updateGeometry();
+    update();
+}
+
+QColor QuorThumbWheel::backgroundColor() const {
+    return d->Background();
+}
+
+void QuorThumbWheel::setBackgroundColor(const QColor& color) {
+    d->background = color;
+    update();
+}
+
+void QuorThumbWheel::resetBackgroundColor() {
+    d->background.reset();
+    update();
+}
+
+QColor QuorThumbWheel::bevelTopLeftColor() const {
+    return d->BevelTopLeft();
+}
+
+void QuorThumbWheel::setBevelTopLeftColor(const QColor& color) {
+    d->bevelTopLeft = color;
+    update();
+}
+
+void QuorThumbWheel::resetBevelTopLeftColor() {
+    d->bevelTopLeft.reset();
+    update();
+}
+
+QColor QuorThumbWheel::bevelBottomRightColor() const {
+    return d->BevelBottomRight();
+}
+
+void QuorThumbWheel::setBevelBottomRightColor(const QColor& color) {
+    d->bevelBottomRight = color;
+    update();
+}
+
+void QuorThumbWheel::resetBevelBottomRightColor() {
+    d->bevelBottomRight.reset();
+    update();
+}
+
+QColor QuorThumbWheel::notchColor() const {
+    return d->Notch();
+}
+
+void QuorThumbWheel::setNotchColor(const QColor& color) {
+    d->notch = color;
+    update();
+}
+
+void QuorThumbWheel::resetNotchColor() {
+    d->notch.reset();
+    update();
+}
+
+bool QuorThumbWheel::wrapping() const {
+    return d->wrapping;
+}
+
+void QuorThumbWheel::setWrapping(bool on) {
+    d->wrapping = on;
+    d->FitTravel();
+    update();
+}
+
+double QuorThumbWheel::mass() const {
+    return d->mass;
+}
+
+void QuorThumbWheel::setMass(double seconds) {
+    d->mass = seconds > 0.0 ? seconds : 0.0;
+}
+
+bool QuorThumbWheel::springsBack() const {
+    return d->springsBack;
+}
+
+void QuorThumbWheel::setSpringsBack(bool on) {
+    d->springsBack = on;
+}
+
+int QuorThumbWheel::restValue() const {
+    return d->restValue;
+}
+
+void QuorThumbWheel::setRestValue(int value) {
+    d->restValue = value;
+}
+
+QSize QuorThumbWheel::sizeHint() const {
+    return orientation() == Qt::Vertical ? QSize(30, 120) : QSize(120, 30);
+}
+
+QSize QuorThumbWheel::minimumSizeHint() const {
+    const int across = 2 * d->borderWidth + 1;
+    const int along = 2 * d->borderWidth + d->notchWidth + 2 * d->notchSpacing;
+    return orientation() == Qt::Vertical ? QSize(across, along) : QSize(along, across);
+}
+
+// The range, the steps, the orientation and the value all move the travel: it is kept on the step
+// of the slider's position, keeping the pixels within the step that a drag has travelled.
+void QuorThumbWheel::sliderChange(SliderChange change) {
+    if (change == SliderRangeChange || change == SliderStepsChange) d->FitTravel();
+    if (d->travel.Step() != d->StepOf(sliderPosition())) d->travel.SetStep(d->StepOf(sliderPosition()));
+    QAbstractSlider::sliderChange(change);
+}
+
+void QuorThumbWheel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
+    QAbstractSlider::changeEvent(event);
+}
+
+std::int64_t QuorThumbWheelPrivate::StepOf(int value) const {
+    if (value >= q.maximum()) return travel.Steps();
+    const std::int64_t step = std::max(q.singleStep(), 1);
+    return (static_cast<std::int64_t>(value) - q.minimum()) / step;
+}
+
+int QuorThumbWheelPrivate::ValueOfStep(std::int64_t step) const {
+    const std::int64_t value = q.minimum() + step * std::max(q.singleStep(), 1);
+    return static_cast<int>(std::min<std::int64_t>(value, q.maximum()));
+}
+
+void QuorThumbWheelPrivate::FitTravel() {
+    const std::int64_t span = static_cast<std::int64_t>(q.maximum()) - q.minimum();
+    const std::int64_t step = std::max(q.singleStep(), 1);
+    travel.SetRange((span + step - 1) / step, pixelsPerStep, wrapping);
+    travel.SetStep(StepOf(q.sliderPosition()));
+}
+
+int QuorThumbWheelPrivate::Wrapped(std::int64_t value) const {
+    const std::int64_t count = static_cast<std::int64_t>(q.maximum()) - q.minimum() + 1;
+    const std::int64_t from = ((value - q.minimum()) % count + count) % count;
+    return static_cast<int>(q.minimum() + from);
+}
+
+QColor QuorThumbWheelPrivate::Background() const {
+    return background.value_or(q.palette().color(QPalette::Button));
+}
+
+QColor QuorThumbWheelPrivate::BevelTopLeft() const {
+    return bevelTopLeft.value_or(q.palette().color(QPalette::Mid));
+}
+
+QColor QuorThumbWheelPrivate::BevelBottomRight() const {
+    return bevelBottomRight.value_or(q.palette().color(QPalette::Dark));
+}
+
+QColor QuorThumbWheelPrivate::Notch() const {
+    return notch.value_or(q.palette().color(QPalette::ButtonText));
+}

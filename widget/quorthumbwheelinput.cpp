@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
+// SPDX-License-Identifier: MIT
+
+// Turning by hand, by finger, by keys and by scrolling. Keys, and scrolling that does not wrap, are
+// QAbstractSlider's own, so they behave exactly as a QSlider's do.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "widget/quorthumbwheel_p.h"
+
+void QuorThumbWheelPrivate::Pressed() {
+    dragging = true;
+    q.setSliderDown(true);
+}
+
+// A handler of sliderMoved or valueChanged may delete the wheel; then it is not touched again.
+void QuorThumbWheelPrivate::MoveBy(std::int64_t pixels) {
+    travel.Move(pixels);
+    const QPointer<QuorThumbWheel> alive(&q);
+    q.setSliderPosition(ValueOfStep(travel.Step()));
+    if (alive) q.update();
+}
+
+// The face comes to rest on the first pixel of the value's step, where the program's own
+// setValue would put it.
+void QuorThumbWheelPrivate::Released() {
+    dragging = false;
+    const QPointer<QuorThumbWheel> alive(&q);
+    q.setSliderDown(false);
+    if (!alive) return;
+    travel.SetStep(StepOf(q.sliderPosition()));
+    q.update();
+}
+
+// Up turns a vertical wheel towards its maximum, right a horizontal one. The ribs roll under the
+// pointer whichever way that is, so an inverted appearance inverts the travel as inverted controls do.
+std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) const {
+    const std::int64_t along = q.orientation() == Qt::Vertical ? -motion.y() : motion.x();
+    return q.invertedAppearance() != q.invertedControls() ? -along : along;
+}
+
+void QuorThumbWheel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || d->dragging || d->touchPoint) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    d->lastPoint = event->position().toPoint();
+    d->Pressed();
+}
+
+void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
+    if (!d->dragging || d->touchPoint) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    const QPoint motion = at - d->lastPoint;
+    d->lastPoint = at;
+    if (const std::int64_t pixels = d->TravelOf(motion); pixels != 0) d->MoveBy(pixels);
+}
+
+void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !d->dragging || d->touchPoint) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    d->Released();
+}
+
+bool QuorThumbWheel::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            d->Touch(static_cast<QTouchEvent&>(*event));
+            return true;
+        default:
+            return QAbstractSlider::event(event);
+    }
+}
+
+// Taking the first touch keeps Qt from making mouse events of it too, so each finger's travel is
+// counted once; other fingers are ignored while the first one touches.
+void QuorThumbWheelPrivate::Touch(QTouchEvent& event) {
+    event.accept();
+    const QPointer<QuorThumbWheel> alive(&q);
+    if (event.type() == QEvent::TouchBegin) touchPoint.reset();
+    for (const QEventPoint& point : event.points()) {
+        const QPoint at = point.position().toPoint();
+        if (!touchPoint) {
+            if (point.state() != QEventPoint::Pressed || dragging) continue;
+            touchPoint = point.id();
+            lastPoint = at;
+            Pressed();
+        } else if (point.id() != *touchPoint) {
+            continue;
+        } else if (point.state() == QEventPoint::Released || event.type() == QEvent::TouchCancel) {
+            touchPoint.reset();
+            Released();
+        } else if (point.state() == QEventPoint::Updated) {
+            const std::int64_t pixels = TravelOf(at - lastPoint);
+            lastPoint = at;
+            if (pixels != 0) MoveBy(pixels);
+        }
+        if (!alive) return;
+    }
+    if (event.type() == QEvent::TouchCancel && touchPoint) {
+        touchPoint.reset();
+        Released();
+    }
+}
+
+void QuorThumbWheelPrivate::WrapAction(int action) {
+    if (!wrapping) return;
+    std::int64_t target = q.value();
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            target += q.singleStep();
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            target -= q.singleStep();
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            target += q.pageStep();
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            target -= q.pageStep();
+            break;
+        default:
+            return;
+    }
+    if (target < q.minimum() || target > q.maximum()) q.setSliderPosition(Wrapped(target));
+}
+
+void QuorThumbWheel::wheelEvent(QWheelEvent* event) {
+    if (!d->wrapping) {
+        QAbstractSlider::wheelEvent(event);
+        return;
+    }
+    event->setAccepted(d->ScrollWrapping(*event));
+}
+
+// The steps are counted as QAbstractSlider counts them: a notch is the desktop's lines per scroll
+// in single steps, or a page with Control or Shift held, never more than a page at once, and
+// fractions add up until they make a whole step.
+bool QuorThumbWheelPrivate::ScrollWrapping(const QWheelEvent& event) {
+    const bool vertical = event.angleDelta().y() != 0;
+    int delta = vertical ? event.angleDelta().y() : -event.angleDelta().x();
+    if (event.inverted()) delta = -delta;
+    const double offset = delta / 120.0;
+    const int page = q.pageStep();
+    int steps = 0;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        steps = std::clamp(static_cast<int>(offset * page), -page, page);
+        scrollAccumulated = 0.0;
+    } else {
+        const double stepsF = QApplication::wheelScrollLines() * offset * q.singleStep();
+        if (scrollAccumulated != 0.0 && offset / scrollAccumulated < 0) scrollAccumulated = 0.0;
+        scrollAccumulated += stepsF;
+        steps = std::clamp(static_cast<int>(scrollAccumulated), -page, page);
+        scrollAccumulated -= std::trunc(scrollAccumulated);
+        if (steps == 0) return scrollAccumulated != 0.0;
+    }
+    if (q.invertedControls()) steps = -steps;
+    const int before = q.value();
+    const QPointer<QuorThumbWheel> alive(&q);
+    const bool tracking = q.hasTracking();
+    q.setSliderPosition(Wrapped(static_cast<std::int64_t>(before) + steps));
+    if (!alive) return true;
+    if (!tracking) q.triggerAction(QAbstractSlider::SliderMove);
+    if (!alive) return true;
+    if (q.value() == before) {
+        scrollAccumulated = 0.0;
+        return false;
+    }
+    return true;
+}
