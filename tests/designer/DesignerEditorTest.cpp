@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QUiLoader>
+#include <QXmlStreamReader>
 #include <memory>
 
 namespace {
@@ -107,6 +108,26 @@ class DesignerEditor : public ::testing::Test {
         return rows;
     }
 
+    // The names of the properties the saved form gives the widget.
+    QStringList SavedProperties(const QString& widget) const {
+        QXmlStreamReader reader(form->contents());
+        QStringList names;
+        int depth = 0;
+        int inside = -1;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::EndElement && depth-- == inside) inside = -1;
+            if (token != QXmlStreamReader::StartElement) continue;
+            ++depth;
+            if (reader.name() == QLatin1String("widget") && reader.attributes().value("name") == widget)
+                inside = depth;
+            else if (inside >= 0 && depth == inside + 1 && reader.name() == QLatin1String("property"))
+                names << reader.attributes().value("name").toString();
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        return names;
+    }
+
     // The saved form read back by QUiLoader, as a running program reads it.
     std::unique_ptr<QWidget> LoadSavedForm() const {
         QUiLoader loader;
@@ -167,26 +188,43 @@ TEST_F(DesignerEditor, FormHoldsTheWheelInItsDesigningState) {
     EXPECT_EQ(left.count(), 0);
 }
 
+// Presses the widget in its middle, drags it 40 pixels along and lets go; answers how many times
+// it said it was pressed and changed its value.
+std::pair<int, int> DragAlong(QWidget& widget) {
+    QSignalSpy pressed(&widget, SIGNAL(sliderPressed()));
+    QSignalSpy changed(&widget, SIGNAL(valueChanged(int)));
+    const QPoint middle = widget.rect().center();
+    const QPoint along = middle + QPoint(40, 0);
+    const struct {
+        QEvent::Type type;
+        QPoint at;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+    } steps[] = {{QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton},
+                 {QEvent::MouseMove, along, Qt::NoButton, Qt::LeftButton},
+                 {QEvent::MouseButtonRelease, along, Qt::LeftButton, Qt::NoButton}};
+    for (const auto& step : steps) {
+        QMouseEvent event(step.type, step.at, widget.mapToGlobal(step.at), step.button, step.held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+    QCoreApplication::processEvents();
+    return {static_cast<int>(pressed.count()), static_cast<int>(changed.count())};
+}
+
 // The thumb wheel in a form turns only for the program that runs it: Designer takes the drag.
 TEST_F(DesignerEditor, FormKeepsTheThumbWheelFromTurning) {
-    QSignalSpy pressed(thumbWheel, SIGNAL(sliderPressed()));
-    QSignalSpy changed(thumbWheel, SIGNAL(valueChanged(int)));
     const int value = thumbWheel->property("value").toInt();
-    const QPoint middle = thumbWheel->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, middle, thumbWheel->mapToGlobal(middle), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(thumbWheel, &press);
-    const QPoint along = middle + QPoint(40, 0);
-    QMouseEvent move(QEvent::MouseMove, along, thumbWheel->mapToGlobal(along), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(thumbWheel, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, along, thumbWheel->mapToGlobal(along), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(thumbWheel, &release);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(pressed.count(), 0);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(DragAlong(*thumbWheel), std::pair(0, 0));
     EXPECT_EQ(thumbWheel->property("value").toInt(), value);
+
+    const std::unique_ptr<QWidget> loaded = LoadSavedForm();
+    ASSERT_NE(loaded, nullptr);
+    QWidget* running = loaded->findChild<QWidget*>("thumbWheel");
+    ASSERT_NE(running, nullptr);
+    const std::pair<int, int> turned = DragAlong(*running);
+    EXPECT_EQ(turned.first, 1) << "the same drag turns the wheel of a running program";
+    EXPECT_GT(turned.second, 0);
 }
 
 // Every published property has a row the editor can edit, in the order the class publishes them.
@@ -210,8 +248,10 @@ TEST_F(DesignerEditor, PropertyEditorListsThePublishedPropertiesInOrder) {
 TEST_F(DesignerEditor, ThumbWheelColoursHaveColourEditors) {
     QCoreApplication::processEvents();
     propertyEditor->setObject(thumbWheel);
+    QStringList edited;
     for (const QTreeWidgetItem* row : EditorItems("QuorThumbWheel")) {
         if (!kThumbWheelColors.contains(row->text(0))) continue;
+        edited << row->text(0);
         const QColor color = thumbWheel->property(row->text(0).toLatin1()).value<QColor>();
         EXPECT_FALSE(row->icon(1).isNull()) << row->text(0).toStdString() << ": a swatch";
         QStringList channels;
@@ -220,6 +260,7 @@ TEST_F(DesignerEditor, ThumbWheelColoursHaveColourEditors) {
         EXPECT_EQ(row->childCount() > 0 ? row->child(0)->text(1).toInt() : -1, color.red())
             << row->text(0).toStdString();
     }
+    EXPECT_EQ(edited, kThumbWheelColors);
 }
 
 // Designer changes a property through its undo stack, as its property editor does, and saves the
@@ -276,6 +317,8 @@ TEST_F(DesignerEditor, ResetThumbWheelColourFollowsThePaletteAgain) {
         QPalette::ColorRole role;
     } colours[] = {{"backgroundColor", QPalette::Button}, {"notchColor", QPalette::ButtonText}};
     for (const auto& colour : colours) {
+        ASSERT_TRUE(SavedProperties("thumbWheel").contains(QLatin1String(colour.property)))
+            << colour.property;
         ASSERT_NE(thumbWheel->property(colour.property).value<QColor>(),
                   thumbWheel->palette().color(colour.role))
             << "the form sets " << colour.property;
@@ -283,8 +326,7 @@ TEST_F(DesignerEditor, ResetThumbWheelColourFollowsThePaletteAgain) {
         EXPECT_EQ(thumbWheel->property(colour.property).value<QColor>(),
                   thumbWheel->palette().color(colour.role))
             << colour.property;
-        EXPECT_FALSE(
-            form->contents().contains(QStringLiteral(R"(<property name="%1">)").arg(colour.property)))
+        EXPECT_FALSE(SavedProperties("thumbWheel").contains(QLatin1String(colour.property)))
             << colour.property;
     }
 }

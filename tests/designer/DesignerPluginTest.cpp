@@ -104,6 +104,10 @@ TEST(DesignerPlugin, LoadsFromTheBuildTreeAsACollectionOfBothWheels) {
     EXPECT_EQ(names, (QStringList{"TQuorRotationBtn", "QuorThumbWheel"}));
 }
 
+void PrintTo(const OfferedWheel& wheel, std::ostream* out) {
+    *out << wheel.name.toStdString();
+}
+
 class PluginWheel : public ::testing::TestWithParam<OfferedWheel> {};
 
 TEST_P(PluginWheel, IsACustomWidgetInTheInputWidgets) {
@@ -160,7 +164,7 @@ TEST_P(PluginWheel, DomXmlIsAnUprightWheelOfTheDefaultSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWheels, PluginWheel, ::testing::ValuesIn(OfferedWheels()),
-                         [](const auto& info) { return info.param.name.toStdString(); });
+                         [](const auto& wheel) { return wheel.param.name.toStdString(); });
 
 // Designer initializes its plugins with its core before it creates a widget; QUiLoader, creating
 // wheels for a running program, never does.
@@ -317,6 +321,10 @@ TEST_F(DesignedForm, ChangingAPropertyRepaintsTheScreen) {
     ASSERT_NE(thumbWheel, nullptr);
     wheel->show();
     ASSERT_TRUE(ShowAndSettle(*form));
+    // The thumb wheel takes the window's focus as it opens; its twin, never shown, has none.
+    ASSERT_TRUE(thumbWheel->hasFocus());
+    thumbWheel->clearFocus();
+    QApplication::processEvents();
     TQuorRotationBtn twin;
     SetUpLikeTheFile(twin);
     ASSERT_EQ(OnScreen(*wheel), Face(twin));
