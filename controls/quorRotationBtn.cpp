@@ -26,7 +26,7 @@ TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner)
     ComposeAtDevicePixels();
     SetWidth(30);
     SetHeight(120);
-    d->FPixelMax = d->PixelRange();
+    d->FitTravel();
     d->FitSizePolicy();
     // A mouse user sees the faces of a wheel that never has focus; the keyboard reaches it by Tab.
     setFocusPolicy(Qt::TabFocus);
@@ -35,17 +35,12 @@ TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner)
 
 TQuorRotationBtn::~TQuorRotationBtn() = default;
 
-std::int32_t TQuorRotationBtnPrivate::EffectivePixelratio() const {
-    return Fpixelratio == 0 ? 1 : Fpixelratio;
+void TQuorRotationBtnPrivate::FitTravel() {
+    FTravel.SetRange(Fmaximum, Fpixelratio, false);
 }
 
-std::int32_t TQuorRotationBtnPrivate::PixelsForPosition(quint8 value) const {
-    return value * EffectivePixelratio();
-}
-
-// The last position owns a full step of travel, like every other.
-std::int32_t TQuorRotationBtnPrivate::PixelRange() const {
-    return EffectivePixelratio() * (Fmaximum + 1) - 1;
+void TQuorRotationBtnPrivate::PlaceAt(quint8 value) {
+    FTravel.Place(static_cast<std::int64_t>(value) * FTravel.PixelsPerStep());
 }
 
 bool TQuorRotationBtnPrivate::StorePosition(quint8 value) {
@@ -176,16 +171,19 @@ void TQuorRotationBtn::setNotchColor(TColor value) {
 // Neither clamps to maximum nor raises onChange: the program sets the position, the user did not.
 // The offset is in place before the change is announced, so a handler sees the wheel consistent.
 void TQuorRotationBtn::setPosition(quint8 value) {
-    d->FPixelPos = d->PixelsForPosition(value);
+    d->PlaceAt(value);
     if (!d->StorePosition(value)) return;
     PaintButton();
 }
 
 void TQuorRotationBtn::setMaximum(quint8 value) {
     d->Fmaximum = value;
-    d->FPixelMax = d->PixelRange();
+    // A position the program put past the old maximum stays where it is unless the new one is below it.
+    const std::int64_t offset = d->FTravel.Offset();
+    d->FitTravel();
+    d->FTravel.Place(offset);
     if (value < d->Fposition) {
-        d->FPixelPos = d->PixelsForPosition(value);
+        d->PlaceAt(value);
         if (!d->StorePosition(value)) return;
     }
     PaintButton();
@@ -193,8 +191,8 @@ void TQuorRotationBtn::setMaximum(quint8 value) {
 
 void TQuorRotationBtn::setPixelratio(quint8 value) {
     d->Fpixelratio = value;
-    d->FPixelPos = d->PixelsForPosition(d->Fposition);
-    d->FPixelMax = d->PixelRange();
+    d->FitTravel();
+    d->PlaceAt(d->Fposition);
     PaintButton();
 }
 
@@ -244,19 +242,17 @@ void TQuorRotationBtn::MouseMove(TShiftState Shift, int X, int Y) {
     d->FLastX = X;
     d->FLastY = Y;
     // Right turns a horizontal wheel forward, up a vertical one.
-    d->TurnTo(d->FPixelPos + (d->Forientation == orHorizontal ? dx : -dy));
+    d->TurnBy(d->Forientation == orHorizontal ? dx : -dy);
+}
+
+void TQuorRotationBtnPrivate::TurnBy(std::int64_t pixels) {
+    FTravel.Move(pixels);
+    FollowTravel();
 }
 
 // A handler of either signal may delete the wheel; then nothing of it is touched again.
-void TQuorRotationBtnPrivate::TurnTo(std::int32_t pixelPos) {
-    if (pixelPos < 0)
-        FPixelPos = 0;
-    else if (pixelPos > FPixelMax)
-        FPixelPos = FPixelMax;
-    else
-        FPixelPos = pixelPos;
-
-    const auto reached = static_cast<quint8>(FPixelPos / EffectivePixelratio());
+void TQuorRotationBtnPrivate::FollowTravel() {
+    const auto reached = static_cast<quint8>(FTravel.Step());
     if (reached != Fposition) {
         const QPointer<TQuorRotationBtn> alive(&q);
         if (!StorePosition(reached)) return;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// The wheel's keyboard and scroll input; both end in TurnTo, the rule a drag follows.
+// The wheel's keyboard and scroll input; both end in FollowTravel, the rule a drag follows.
 #include <QPointer>
 #include <algorithm>
 
@@ -13,7 +13,8 @@ void TQuorRotationBtnPrivate::TurnToPosition(int target) {
     if (FDragging) return;
     const int held = std::clamp(target, 0, static_cast<int>(Fmaximum));
     if (held == Fposition) return;
-    TurnTo(PixelsForPosition(static_cast<quint8>(held)));
+    FTravel.SetStep(held);
+    FollowTravel();
 }
 
 // A key the wheel knows is taken even during a drag, when it does nothing, so it never reaches
@@ -32,7 +33,7 @@ bool TQuorRotationBtn::DoMouseWheel(TShiftState, const TScrollDelta& Delta) {
     const QPointer<TQuorRotationBtn> alive(this);
     const int direction = Delta.Inverted ? -1 : 1;
     if (Delta.Pixels != 0)
-        d->TurnTo(d->FPixelPos + direction * Delta.Pixels);
+        d->TurnBy(direction * Delta.Pixels);
     else if (const int steps = d->FScroll.Add(direction * Delta.Angle, Delta.LinesPerNotch); steps != 0)
         d->TurnToPosition(d->Fposition + steps);
     if (!alive) return true;

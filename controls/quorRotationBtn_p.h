@@ -10,6 +10,7 @@
 #include "controls/quorRotationBtn.h"
 #include "platform/core/ScrollSteps.h"
 #include "platform/core/WheelFace.h"
+#include "platform/core/WheelTravel.h"
 #include "platform/pixels/Bitmap.h"
 
 // The wheel's state and the rules that change it, behind the public class.
@@ -20,17 +21,22 @@ class TQuorRotationBtnPrivate {
     static TQuorRotationBtnPrivate& Of(TQuorRotationBtn& wheel) { return *wheel.d; }
     static const TQuorRotationBtnPrivate& Of(const TQuorRotationBtn& wheel) { return *wheel.d; }
 
-    // The one rule that turns the wheel: the offset, held to its range, gives the position; onChange
-    // is raised when that changed, and the face is painted at the new offset.
-    void TurnTo(std::int32_t pixelPos);
+    // Turns the wheel by pixels of travel, held to its range.
+    void TurnBy(std::int64_t pixels);
     // Turns to the first pixel of a whole position, held to 0..maximum; a target the wheel is already
     // at changes nothing, and neither does anything during a drag.
     void TurnToPosition(int target);
+    // The one rule that turns the wheel: the travel gives the position; onChange is raised when that
+    // changed, and the face is painted at the new offset.
+    void FollowTravel();
 
-    // Pixels of travel per position; a ratio of 0 counts as 1.
-    std::int32_t EffectivePixelratio() const;
-    std::int32_t PixelsForPosition(quint8 value) const;
-    std::int32_t PixelRange() const;
+    // How far the wheel has been turned, in pixels of travel, and the most it can be.
+    std::int32_t FPixelPos() const { return static_cast<std::int32_t>(FTravel.Offset()); }
+    std::int32_t FPixelMax() const { return static_cast<std::int32_t>(FTravel.MaxOffset()); }
+    // A position on the first pixel of its step, past the maximum too when the program puts it there.
+    void PlaceAt(quint8 value);
+    // The travel's range follows the maximum and the pixels per position (0 counts as 1).
+    void FitTravel();
     // The one place the position changes, so that every path announces it. Returns false when a
     // handler of the announcement deleted the wheel, which must then not be touched again.
     [[nodiscard]] bool StorePosition(quint8 value);
@@ -56,6 +62,5 @@ class TQuorRotationBtnPrivate {
     bool FDragging = false;
     std::int32_t FLastX = 0;
     std::int32_t FLastY = 0;
-    std::int32_t FPixelPos = 0;
-    std::int32_t FPixelMax = 0;
+    ClassLib::TWheelTravel FTravel;
 };

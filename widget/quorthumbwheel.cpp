@@ -21,11 +21,11 @@ QuorThumbWheel::QuorThumbWheel(Qt::Orientation orientation, QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     // A layout may stretch the wheel along its axis but keeps it at its natural thickness; the base
     // class turns the policy with the orientation.
+    setOrientation(orientation);
     QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred, QSizePolicy::Slider);
     if (orientation == Qt::Horizontal) policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
-    setOrientation(orientation);
     d->FitTravel();
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { d->WrapAction(action); });
 }
@@ -200,6 +200,7 @@ void QuorThumbWheelPrivate::FitTravel() {
     const std::int64_t span = static_cast<std::int64_t>(q.maximum()) - q.minimum();
     const std::int64_t step = std::max(q.singleStep(), 1);
     travel.SetRange((span + step - 1) / step, pixelsPerStep, wrapping);
+    laps = 0;
     travel.SetStep(StepOf(q.sliderPosition()));
 }
 
@@ -214,7 +215,7 @@ QColor QuorThumbWheelPrivate::Background() const {
 }
 
 QColor QuorThumbWheelPrivate::BevelTopLeft() const {
-    return bevelTopLeft.value_or(q.palette().color(QPalette::Mid));
+    return bevelTopLeft.value_or(q.palette().color(QPalette::Shadow));
 }
 
 QColor QuorThumbWheelPrivate::BevelBottomRight() const {

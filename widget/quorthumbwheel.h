@@ -38,7 +38,7 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     /// The colour of the face between the ribs; the palette's Button colour until set.
     Q_PROPERTY(
         QColor backgroundColor READ backgroundColor WRITE setBackgroundColor RESET resetBackgroundColor)
-    /// The colour of the bevel's top and left edges; the palette's Mid colour until set.
+    /// The colour of the bevel's top and left edges; the palette's Shadow colour until set.
     Q_PROPERTY(QColor bevelTopLeftColor READ bevelTopLeftColor WRITE setBevelTopLeftColor RESET
                    resetBevelTopLeftColor)
     /// The colour of the bevel's bottom and right edges; the palette's Dark colour until set.
@@ -89,7 +89,7 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     QColor bevelTopLeftColor() const;
     /// Sets the colour of the bevel's top and left edges, which then no longer follows the palette.
     void setBevelTopLeftColor(const QColor& color);
-    /// Makes the colour of the bevel's top and left edges follow the palette's Mid colour again.
+    /// Makes the colour of the bevel's top and left edges follow the palette's Shadow colour again.
     void resetBevelTopLeftColor();
     /// The colour of the bevel's bottom and right edges.
     QColor bevelBottomRightColor() const;

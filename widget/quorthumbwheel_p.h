@@ -44,6 +44,8 @@ class QuorThumbWheelPrivate {
     // Scrolling as QAbstractSlider does it, but going on from the other end past an end.
     bool ScrollWrapping(const QWheelEvent& event);
     void Touch(QTouchEvent& event);
+    // Counts the laps of a value that went past an end before it wrapped.
+    void CountLaps(std::int64_t unwrapped);
     // The value a key or scroll action that went past an end reaches when the wheel wraps.
     int Wrapped(std::int64_t value) const;
 
@@ -72,6 +74,9 @@ class QuorThumbWheelPrivate {
     int restValue = 0;
 
     ClassLib::TWheelTravel travel;
+    // The whole turns a wrapping wheel has made past an end, forward or back, so that its ribs keep
+    // rolling across the wrap.
+    std::int64_t laps = 0;
     bool dragging = false;
     QPoint lastPoint;
     std::optional<int> touchPoint;

@@ -20,7 +20,9 @@ void QuorThumbWheelPrivate::Pressed() {
 
 // A handler of sliderMoved or valueChanged may delete the wheel; then it is not touched again.
 void QuorThumbWheelPrivate::MoveBy(std::int64_t pixels) {
+    const std::int64_t unwrapped = travel.Offset() + pixels;
     travel.Move(pixels);
+    if (wrapping) laps += (unwrapped - travel.Offset()) / (travel.MaxOffset() + 1);
     const QPointer<QuorThumbWheel> alive(&q);
     q.setSliderPosition(ValueOfStep(travel.Step()));
     if (alive) q.update();
@@ -138,7 +140,15 @@ void QuorThumbWheelPrivate::WrapAction(int action) {
         default:
             return;
     }
-    if (target < q.minimum() || target > q.maximum()) q.setSliderPosition(Wrapped(target));
+    if (target >= q.minimum() && target <= q.maximum()) return;
+    CountLaps(target);
+    q.setSliderPosition(Wrapped(target));
+}
+
+void QuorThumbWheelPrivate::CountLaps(std::int64_t unwrapped) {
+    const std::int64_t count = static_cast<std::int64_t>(q.maximum()) - q.minimum() + 1;
+    const std::int64_t from = unwrapped - q.minimum();
+    laps += from >= 0 ? from / count : -((-from + count - 1) / count);
 }
 
 void QuorThumbWheel::wheelEvent(QWheelEvent* event) {
@@ -174,7 +184,9 @@ bool QuorThumbWheelPrivate::ScrollWrapping(const QWheelEvent& event) {
     const int before = q.value();
     const QPointer<QuorThumbWheel> alive(&q);
     const bool tracking = q.hasTracking();
-    q.setSliderPosition(Wrapped(static_cast<std::int64_t>(before) + steps));
+    const std::int64_t target = static_cast<std::int64_t>(before) + steps;
+    CountLaps(target);
+    q.setSliderPosition(Wrapped(target));
     if (!alive) return true;
     if (!tracking) q.triggerAction(QAbstractSlider::SliderMove);
     if (!alive) return true;

@@ -26,7 +26,8 @@ TColor ColorOf(const QColor& color) {
 std::int64_t QuorThumbWheelPrivate::FaceOffset() const {
     const bool mirrored =
         (q.orientation() == Qt::Horizontal) != (q.invertedAppearance() != q.invertedControls());
-    return mirrored ? travel.MaxOffset() - travel.Offset() : travel.Offset();
+    const std::int64_t turned = travel.Offset() + laps * (travel.MaxOffset() + 1);
+    return mirrored ? travel.MaxOffset() - turned : turned;
 }
 
 // The face is composed at the window's device pixels: the size, bevel, ribs, spacing and the ribs'
@@ -39,7 +40,7 @@ void QuorThumbWheelPrivate::Compose(double ratio) {
     // before scaling would overflow.
     const std::int64_t devicePeriod = static_cast<std::int64_t>(ribs) + spacing;
     std::int64_t deviceOffset = std::llround(static_cast<double>(FaceOffset()) * ratio);
-    if (devicePeriod > 0) deviceOffset %= devicePeriod;
+    if (devicePeriod > 0) deviceOffset = (deviceOffset % devicePeriod + devicePeriod) % devicePeriod;
     face.Compose(bitmap, {device(q.width()), device(q.height()), q.orientation() == Qt::Vertical,
                           ColorOf(Background()), ColorOf(BevelTopLeft()), ColorOf(BevelBottomRight()),
                           ColorOf(Notch()), device(borderWidth), ribs, spacing,

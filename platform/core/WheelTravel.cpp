@@ -8,13 +8,12 @@
 namespace ClassLib {
 
 void TWheelTravel::SetRange(std::int64_t steps, std::int32_t pixelsPerStep, bool wrapping) {
-    const std::int64_t step = Step();
     // Any range of 32-bit ends and steps of up to 2³¹ pixels stay far inside 64 bits.
     steps_ = std::clamp<std::int64_t>(steps, 0, std::int64_t{1} << 32);
     pixelsPerStep_ = std::max<std::int32_t>(pixelsPerStep, 1);
     wrapping_ = wrapping;
     maxOffset_ = (steps_ + 1) * pixelsPerStep_ - 1;
-    SetStep(step);
+    SetOffset(offset_);
 }
 
 void TWheelTravel::Move(std::int64_t pixels) {

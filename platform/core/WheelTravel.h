@@ -13,8 +13,8 @@ namespace ClassLib {
 // wrapping, goes on from the other end.
 class TWheelTravel {
   public:
-    // Keeps the step the offset is on, and puts the offset on its first pixel. A pixelsPerStep
-    // below 1 counts as 1, and a negative number of steps as 0.
+    // Keeps the offset, held to the new range or wrapped around it. A pixelsPerStep below 1 counts
+    // as 1, and a negative number of steps as 0.
     void SetRange(std::int64_t steps, std::int32_t pixelsPerStep, bool wrapping);
     // Moves the offset by the given pixels, held to the range or wrapped around it.
     void Move(std::int64_t pixels);
@@ -22,6 +22,8 @@ class TWheelTravel {
     void SetStep(std::int64_t step);
     // Puts the offset anywhere, held to the range or wrapped around it.
     void SetOffset(std::int64_t offset);
+    // Puts the offset exactly where a program asks, past the range too; the next move holds it.
+    void Place(std::int64_t offset) { offset_ = offset; }
 
     std::int64_t Step() const { return offset_ / pixelsPerStep_; }
     std::int64_t Offset() const { return offset_; }

@@ -39,10 +39,10 @@ struct Inspect {
         return TQuorRotationBtnPrivate::Of(wheel).FBitmap.get();
     }
     static std::int32_t PixelPos(const TQuorRotationBtn& wheel) {
-        return TQuorRotationBtnPrivate::Of(wheel).FPixelPos;
+        return TQuorRotationBtnPrivate::Of(wheel).FPixelPos();
     }
     static std::int32_t PixelMax(const TQuorRotationBtn& wheel) {
-        return TQuorRotationBtnPrivate::Of(wheel).FPixelMax;
+        return TQuorRotationBtnPrivate::Of(wheel).FPixelMax();
     }
     static bool Dragging(const TQuorRotationBtn& wheel) {
         return TQuorRotationBtnPrivate::Of(wheel).FDragging;
