@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 # SPDX-License-Identifier: MIT
-"""Lists what a translation unit that includes only the wheel's header sees of ours at global scope.
+"""Lists what a translation unit that includes only the wheels' headers sees of ours at global scope.
 
 Clang's syntax tree of the unit gives every declaration at global scope with the file it is in; the
 preprocessor's output gives every macro with its file. A declaration or macro from the project's own
-files that is not the wheel's class, the namespace ClassLib or the wheel's private part (declared
+files that is not a wheel's class, the namespace ClassLib or a wheel's private part (declared
 only) is a leak, and so is a macro without the library's prefix, unless a library the header includes declares the same name (a forward
 declaration of a Qt class)."""
 import argparse
@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 # The orientation and its values are named through the class; the private part is only declared.
-ALLOWED = {"TQuorRotationBtn", "TQuorRotationBtnPrivate", "ClassLib"}
+ALLOWED = {"TQuorRotationBtn", "TQuorRotationBtnPrivate", "QuorThumbWheel", "QuorThumbWheelPrivate", "ClassLib"}
 # The library's own macros, the export marks and version, all carry its prefix.
 MACRO_PREFIX = "QUORROTATIONBTN_"
 # Declarations that name nothing of their own.
@@ -108,8 +108,8 @@ def main():
 
     print("global names from our headers:", " ".join(names))
     print("macros from our headers:", " ".join(our_macros) or "none")
-    if "TQuorRotationBtn" not in names:
-        sys.exit("the wheel's class was not found: the check is not reading the header")
+    if "TQuorRotationBtn" not in names or "QuorThumbWheel" not in names:
+        sys.exit("a wheel's class was not found: the check is not reading the headers")
     if leaks or our_macros:
         sys.exit(f"leaked names: {' '.join(leaks) or 'none'}; leaked macros: {' '.join(our_macros) or 'none'}")
 
