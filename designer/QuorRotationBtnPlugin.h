@@ -6,13 +6,12 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-// Puts the thumbwheel in Qt Designer's widget box, and lets QUiLoader create it from a .ui file.
-// Designer initializes its plugins with its core before it creates widgets; a wheel made then is
-// in its designing state, passive to the pointer. QUiLoader never initializes a plugin, so the
-// wheels it creates for a running program behave as they do anywhere else.
+// Puts the class-library thumbwheel in Qt Designer's widget box, and lets QUiLoader create it from
+// a .ui file. Designer initializes its plugins with its core before it creates widgets; a wheel made
+// then is in its designing state, passive to the pointer. QUiLoader never initializes a plugin, so
+// the wheels it creates for a running program behave as they do anywhere else.
 class QuorRotationBtnPlugin : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
   public:

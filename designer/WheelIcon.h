@@ -5,5 +5,6 @@
 
 #include <QIcon>
 
-// The widget box's picture of the wheel: a small upright wheel drawn by the wheel itself.
+// The widget box's pictures of the wheels: a small upright wheel drawn by the wheel itself.
 QIcon WheelIcon();
+QIcon ThumbWheelIcon();

@@ -6,12 +6,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "app/Unit1.h"
 #include "benchmarks/app/QtFloorWindow.h"
 #include "benchmarks/plainqt/PlainQtWindow.h"
+#include "benchmarks/plainqt/SliderHandle.h"
 #include "benchmarks/support/Ratio.h"
 #include "platform/glue/Application.h"
 #include "tests/support/SendMouse.h"
@@ -69,25 +68,6 @@ void BM_QtFloorStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QtFloorStep);
-
-// Where a user's press picks up the slider's handle.
-QPoint HandleCentre(const QSlider& slider) {
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    option.singleStep = slider.singleStep();
-    option.pageStep = slider.pageStep();
-    option.tickPosition = slider.tickPosition();
-    option.upsideDown =
-        slider.orientation() == Qt::Vertical ? !slider.invertedAppearance() : slider.invertedAppearance();
-    return slider.style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider)
-        .center();
-}
 
 // The same step in the window written with Qt's own widgets: the slider's handle dragged by one
 // pixel, which moves its value by one or two, so the eye and the read-out are redrawn and the
