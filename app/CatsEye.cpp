@@ -7,11 +7,13 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/EllipseRing.h"
 #include "platform/pixels/ExtendedArithmetic.h"
+#include "platform/pixels/PixelRuns.h"
 
 using namespace ClassLib;
 
@@ -148,6 +150,63 @@ void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t 
     canvas.Ellipse(0, 0, imageWidth, imageHeight);
 }
 
+// The whole drawing, with a one-pixel pen, one row at a time: the row's runs and then its piece of
+// the outline, straight into the row. The runs and the outline cover the same pixels in the same
+// order as the runs and the ellipse drawn one by one, so the picture is the same; the pen is left
+// where the last run, the top row's, leaves it.
+void DrawEyeRows(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p,
+                 const std::vector<TRingRow>& ring) {
+    const std::int64_t r = imageWidth >> 1;
+    const std::int64_t w = imageWidth;
+    const std::int64_t h = imageHeight;
+    const TEyeRows rows(r, p);
+    const std::uint32_t black = TBitmap::StoredPixel(clBlack);
+    // A row of an image that lies wholly in the bitmap needs no clipping; the row is painted by one
+    // of two copies of the same code, so that such rows pay for none.
+    auto paintRow = [&](auto clipped, std::uint32_t* line, int y, std::int64_t left, std::int64_t right) {
+        auto run = [&](std::int64_t from, std::int64_t to, std::uint32_t pixel) {
+            if constexpr (clipped) {
+                from = std::max(from, left);
+                to = std::min(to, right);
+            }
+            if (from < to) FillPixels(line + from, line + to, pixel);
+        };
+        if (!rows.Misses(y)) {
+            const TRowPaint row = rows.Row(y);
+            const std::uint32_t outer = TBitmap::StoredPixel(row.outer);
+            if (!row.crossesEdges) {
+                run(r - row.half, r + row.half, outer);
+            } else {
+                run(r - row.half, r - row.wedge, outer);
+                run(r - row.wedge, r + row.wedge, TBitmap::StoredPixel(row.inner));
+                run(r + row.wedge, r + row.half, outer);
+            }
+        }
+        const std::int64_t fromEdge = y;
+        const TRingRow piece = ring[static_cast<std::size_t>(std::min(fromEdge, h - 1 - fromEdge))];
+        // The outline's pieces are mostly a few pixels long, which four stores cover whatever the
+        // length, as the canvas's ellipse paints them.
+        auto outline = [&](std::int64_t from, std::int64_t to) {
+            if (to - from <= 4 && (!clipped || (from >= left && to <= right)))
+                FillFewPixels(line + from, to - from, black);
+            else
+                run(from, to, black);
+        };
+        outline(piece.outer, piece.inner + 1);
+        outline(w - 1 - piece.inner, w - piece.outer);
+    };
+    canvas.PaintRows(Rect(0, 0, imageWidth, imageHeight),
+                     [&](int y, std::uint32_t* line, int left, int right) {
+                         if (left == 0 && right == w)
+                             paintRow(std::false_type{}, line, y, left, right);
+                         else
+                             paintRow(std::true_type{}, line, y, left, right);
+                     });
+    canvas.Brush.Style = bsClear;
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(static_cast<int>(r + rows.Row(0).half), 0);
+}
+
 // The last eye drawn, in full or in part, and the bitmap it was drawn on as it stood just after.
 // While that bitmap holds the same pixels, a new eye of the same size differs from it only on the
 // columns whose colour changes: the chords and the outline cover the same pixels at every percentage.
@@ -244,20 +303,27 @@ void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_
         last.width == imageWidth && last.height == imageHeight) {
         DrawEyeChanges(canvas, last, p);
     } else {
-        DrawFullEye(canvas, imageWidth, imageHeight, p);
         last.known = thin && imageWidth > 0 && imageHeight > 0 && imageWidth <= kMostRepaintedSide &&
                      imageHeight <= kMostRepaintedSide;
-        if (!last.known) return;
+        if (!last.known) {
+            DrawFullEye(canvas, imageWidth, imageHeight, p);
+            return;
+        }
         if (last.width != imageWidth || last.height != imageHeight || last.ring.empty()) {
             last.ring = TEllipseRing(imageWidth, imageHeight).Rows();
             last.width = imageWidth;
             last.height = imageHeight;
         }
+        DrawEyeRows(canvas, imageWidth, imageHeight, p, last.ring);
         last.bitmap = bitmap.Identity();
         last.penAfter = canvas.PenPos();
     }
     last.p = p;
     last.version = bitmap.Version();
+}
+
+void DrawCatsEyeByRunsOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    DrawFullEye(canvas, imageWidth, imageHeight, p);
 }
 
 }  // namespace QUOR_ARITHMETIC_PATH

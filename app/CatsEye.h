@@ -16,6 +16,12 @@ class TCanvas;
 // white elsewhere, then a black outline inscribed in the image. Rows are painted bottom first as
 // horizontal runs that never leave their chord of the disc; pixels that no run and not the outline
 // reach keep their content. Any image size is drawn; rows that miss the disc get nothing.
+//
+// A whole drawing with a one-pixel pen writes each row's runs and its piece of the outline at once,
+// and reports the image's box to the canvas as one change.
 inline namespace QUOR_ARITHMETIC_PATH {
 void DrawCatsEyeOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);
-}
+// The same picture drawn as separate runs, each a line of the canvas, and then the outline as its
+// ellipse: every run reaches the canvas as a change of its own.
+void DrawCatsEyeByRunsOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);
+}  // namespace QUOR_ARITHMETIC_PATH

@@ -46,6 +46,6 @@ BENCHMARK(BM_FillWheelBitmap);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RunBenchmarksAndPrintRatios(argc, argv,
-                                       {{"paintbutton_vs_fill", "BM_PaintButton", "BM_FillWheelBitmap"}});
+    return RunBenchmarksAndPrintRatios(
+        argc, argv, {{"paintbutton_vs_fill", "BM_PaintButton", "BM_FillWheelBitmap", TTimeBase::processor}});
 }

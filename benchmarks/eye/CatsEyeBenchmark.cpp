@@ -70,7 +70,7 @@ BENCHMARK(BM_Outline);
 int main(int argc, char** argv) {
     return RunBenchmarksAndPrintRatios(
         argc, argv,
-        {{"drawcatseye_vs_fill", "BM_DrawCatsEye", "BM_FillBitmap"},
-         {"outline_vs_fill", "BM_Outline", "BM_FillBitmap"},
-         {"portable_eye_vs_native_eye", "BM_DrawPortableCatsEye", "BM_DrawCatsEye"}});
+        {{"drawcatseye_vs_fill", "BM_DrawCatsEye", "BM_FillBitmap", TTimeBase::processor},
+         {"outline_vs_fill", "BM_Outline", "BM_FillBitmap", TTimeBase::processor},
+         {"portable_eye_vs_native_eye", "BM_DrawPortableCatsEye", "BM_DrawCatsEye", TTimeBase::processor}});
 }

@@ -10,19 +10,23 @@
 
 namespace {
 
-// Keeps the console output and remembers each benchmark's time per iteration.
+// Keeps the console output and remembers each benchmark's wall-clock and processor time per
+// iteration.
 class TRecordingReporter : public benchmark::ConsoleReporter {
   public:
     // No colour codes, so that the ratio lines after the table read plainly.
     TRecordingReporter() : ConsoleReporter(OO_Tabular) {}
 
-    std::map<std::string, double> perIteration;
+    std::map<std::string, double> wallClock;
+    std::map<std::string, double> processor;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                wallClock[run.run_name.function_name] = run.GetAdjustedRealTime();
+                processor[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
     }
 };
 
@@ -35,10 +39,11 @@ int RunBenchmarksAndPrintRatios(int argc, char** argv, const std::vector<TRatio>
     benchmark::Shutdown();
     int status = 0;
     for (const TRatio& ratio : ratios) {
-        const auto measured = reporter.perIteration.find(ratio.measured);
-        const auto reference = reporter.perIteration.find(ratio.reference);
-        if (measured == reporter.perIteration.end() || reference == reporter.perIteration.end() ||
-            reference->second <= 0) {
+        const std::map<std::string, double>& perIteration =
+            ratio.base == TTimeBase::processor ? reporter.processor : reporter.wallClock;
+        const auto measured = perIteration.find(ratio.measured);
+        const auto reference = perIteration.find(ratio.reference);
+        if (measured == perIteration.end() || reference == perIteration.end() || reference->second <= 0) {
             std::fprintf(stderr, "ratio %s: benchmark missing\n", ratio.name.c_str());
             status = 1;
             continue;

@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+// Which time a ratio compares. Processor time, that of the benchmark's own thread, is what a busy
+// machine stretches least, but it leaves out work done for the benchmark by other processes, such as
+// the X server's; such a ratio compares the wall clock.
+enum class TTimeBase { wallClock, processor };
+
 // A ratio of two benchmarks measured in the same run: the time per iteration of `measured`
 // over that of `reference`, printed as "ratio <name> <value>".
 struct TRatio {
     std::string name;
     std::string measured;
     std::string reference;
+    TTimeBase base = TTimeBase::wallClock;
 };
 
 // Runs every registered benchmark, then prints one line per ratio. Returns the process exit code:

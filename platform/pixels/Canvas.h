@@ -63,6 +63,13 @@ class TCanvas {
     /// Copies the bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, const TBitmap& source);
 
+    /// Hands each row of @p area that lies in the bitmap to paint(y, row, left, right), for a drawing
+    /// that writes its pixels itself: row points at the row's stored pixels (see TBitmap::StoredPixel)
+    /// and paint keeps to the columns [left, right), the area's inside the bitmap. The area, so
+    /// clipped, is reported once after the last row.
+    template <typename PaintRow>
+    void PaintRows(const TRect& area, PaintRow paint);
+
     /// From the first BeginBatch to the matching last EndBatch, operations keep the areas they
     /// changed, and the last EndBatch reports the box around all of them at once: a drawing of many
     /// small operations costs its screen one request. TCanvasBatch pairs the two calls.
@@ -139,6 +146,20 @@ inline void TCanvas::LineTo(int x, int y) {
         }
     }
     Report(area);
+}
+
+template <typename PaintRow>
+void TCanvas::PaintRows(const TRect& area, PaintRow paint) {
+    const int left = std::max(area.Left, 0);
+    const int top = std::max(area.Top, 0);
+    const int right = std::min(area.Right, target_->Width());
+    const int bottom = std::min(area.Bottom, target_->Height());
+    if (left >= right || top >= bottom) {
+        Report(TRect{});
+        return;
+    }
+    for (int y = top; y < bottom; ++y) paint(y, target_->ScanLine(y), left, right);
+    Report(Rect(left, top, right, bottom));
 }
 
 inline void TCanvas::Report(const TRect& area) {

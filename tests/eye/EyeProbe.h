@@ -57,9 +57,10 @@ struct TDrawnEye {
         Fill(runs);
     }
 
+    // Drawn as separate runs, so that the recorder sees each one.
     void Draw(std::uint8_t p) {
         TRunRecorder canvas(image, runs);
-        DrawCatsEyeOn(canvas, image.Width(), image.Height(), p);
+        DrawCatsEyeByRunsOn(canvas, image.Width(), image.Height(), p);
     }
 
     static void Fill(ClassLib::TBitmap& bitmap) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,6 +57,11 @@ TEST(CanvasArea, EachOperationReportsAnAreaInTheBitmapHoldingEveryPixelItChanged
         [](TCanvas& c) { c.Ellipse(-5, 8, 9, 25); },
         [&source](TCanvas& c) { c.Draw(13, -1, source); },
         [&source](TCanvas& c) { c.Draw(-2, 9, source); },
+        [](TCanvas& c) {
+            c.PaintRows(Rect(-3, 5, 9, 30), [](int, std::uint32_t* row, int left, int right) {
+                for (int x = left; x < right; ++x) row[x] = TBitmap::StoredPixel(clRed);
+            });
+        },
     };
     for (std::size_t i = 0; i < operations.size(); ++i) {
         TBitmap bitmap(16, 12);
@@ -87,8 +93,25 @@ TEST(CanvasArea, AnOperationThatMissesTheBitmapReportsNothingToShow) {
     canvas.MoveTo(2, 9);
     canvas.LineTo(6, 9);
     canvas.FillRect(Rect(8, 0, 12, 8));
-    ASSERT_EQ(canvas.reported.size(), 3u);
+    canvas.PaintRows(Rect(-4, 2, 0, 6),
+                     [](int, std::uint32_t*, int, int) { FAIL() << "no row lies inside"; });
+    ASSERT_EQ(canvas.reported.size(), 4u);
     for (const TRect& area : canvas.reported) EXPECT_TRUE(area.Width() <= 0 || area.Height() <= 0);
+}
+
+// A drawing that writes its own rows is handed just the rows of its area inside the bitmap, each
+// with the area's columns inside it, in order, on the bitmap's own pixels.
+TEST(CanvasArea, PaintRowsHandsTheAreasRowsInsideTheBitmapWithTheirColumnsClipped) {
+    TBitmap bitmap(10, 6);
+    TAreaLog canvas(bitmap);
+    std::vector<std::vector<int>> handed;
+    canvas.PaintRows(Rect(-2, 3, 7, 9), [&](int y, std::uint32_t* row, int left, int right) {
+        EXPECT_EQ(row, bitmap.ScanLine(y));
+        handed.push_back({y, left, right});
+    });
+    EXPECT_EQ(handed, (std::vector<std::vector<int>>{{3, 0, 7}, {4, 0, 7}, {5, 0, 7}}));
+    ASSERT_EQ(canvas.reported.size(), 1u);
+    EXPECT_EQ(Edges(canvas.reported.front()), (std::vector<int>{0, 3, 7, 6}));
 }
 
 TEST(CanvasArea, ABatchReportsTheBoxAroundAllItsOperationsOnceWhenTheOutermostOneEnds) {
