@@ -111,5 +111,5 @@ int main(int argc, char** argv) {
     return RunBenchmarksAndPrintRatios(
         argc, argv,
         {{"thumbwheel_dragstep_vs_qslider", "BM_ThumbWheelDragStep", "BM_QSliderDragStep"},
-         {"thumbwheel_face_vs_fill", "BM_ThumbWheelFace", "BM_FillThumbWheelBitmap"}});
+         {"thumbwheel_face_vs_fill", "BM_ThumbWheelFace", "BM_FillThumbWheelBitmap", TTimeBase::processor}});
 }
