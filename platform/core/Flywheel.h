@@ -59,9 +59,8 @@ class TFlywheel {
     // The whole way the wheel would go if it never stopped, v0·mass, in 1/256 pixels, unsigned.
     std::int64_t reach_ = 0;
     int direction_ = 0;
-    // How long after the release the wheel stops, and the travel it has then (1/256 pixels).
+    // How long after the release the wheel stops.
     std::int64_t duration_ = 0;
-    std::int64_t travelled_ = 0;
 };
 
 }  // namespace ClassLib
