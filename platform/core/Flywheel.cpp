@@ -76,7 +76,9 @@ void TFlywheel::Track(std::int64_t now, std::int64_t position) {
     if (!samples_.empty() && now < samples_.back().time) now = samples_.back().time;
     samples_.push_back({now, position});
     // One sample at or before the window's start is all the speed needs of the past.
-    while (samples_.size() > 2 && samples_[1].time <= now - kSpeedWindow) samples_.pop_front();
+    std::size_t stale = 0;
+    while (samples_.size() - stale > 2 && samples_[stale + 1].time <= now - kSpeedWindow) ++stale;
+    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(stale));
 }
 
 std::int64_t TFlywheel::PositionAt(std::int64_t time) const {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace ClassLib {
 
@@ -52,7 +52,7 @@ class TFlywheel {
     std::int64_t RemainingAt(std::int64_t elapsed) const;
 
     std::int64_t mass_ = 0;
-    std::deque<Sample> samples_;
+    std::vector<Sample> samples_;
     std::int64_t release_ = 0;
     // The mass the wheel was let go with: a new mass takes effect at the next release.
     std::int64_t spinMass_ = 0;
