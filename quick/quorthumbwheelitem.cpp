@@ -32,10 +32,6 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     FitTravel();
     frames_.setTimerType(Qt::PreciseTimer);
     connect(&frames_, &QTimer::timeout, this, &QuorThumbWheelItem::Frame);
-    // A screen reader finds a slider whose value, from, to and stepSize it reads and sets.
-    if (auto* accessible = qobject_cast<QQuickAccessibleAttached*>(
-            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this)))
-        accessible->setRole(QAccessible::Slider);
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::activeFocusChanged, this, &QQuickItem::update);
     qGuiApp->installEventFilter(this);

@@ -118,7 +118,8 @@ TEST_F(ThumbWheelItemTest, AHorizontalWheelTurnsRightwardsAndATouchDragsLikeAMou
 
     wheel.setOrientation(Qt::Vertical);
     wheel.setSize({30, 120});
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // Qt keeps a touch device to the end; one held for the whole run is no leak.
+    static QPointingDevice* const finger = QTest::createTouchDevice();
     auto on = [this](int x, int y) { return wheel.mapToScene(QPointF(x, y)).toPoint(); };
     QTest::touchEvent(&scene.window, finger).press(0, on(15, 100));
     QTest::touchEvent(&scene.window, finger).move(0, on(15, 60));
