@@ -3,41 +3,15 @@
 
 #include "platform/core/WheelFace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/DeviceLength.h"
+#include "platform/pixels/PixelRuns.h"
 
 namespace ClassLib {
-
-void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
-    if (bitmap.Width() != look.width) bitmap.SetWidth(look.width);
-    if (bitmap.Height() != look.height) bitmap.SetHeight(look.height);
-
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Draw(
-        0, 0,
-        frame_.For({look.width, look.height, look.background, look.light, look.shade, look.borderwidth}));
-    canvas.Brush.Style = bsSolid;
-    canvas.Pen.Width = 1;
-    PaintRibs(canvas, look);
-    if (look.focusLine > 0) PaintFocus(canvas, look);
-}
-
-TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, double ratio) {
-    auto device = [ratio](int& length) { length = DeviceLength(length, ratio); };
-    for (int* length : {&look.width, &look.height, &look.borderwidth, &look.notchwidth, &look.notchSpacing,
-                        &look.focusLine})
-        device(*length);
-    // Only the offset's place within one rib's period shows, counted forwards; a long travel is brought into it
-    // before scaling would overflow.
-    const std::int64_t period = static_cast<std::int64_t>(look.notchwidth) + look.notchSpacing;
-    std::int64_t deviceOffset = std::llround(static_cast<double>(offset) * ratio);
-    if (period > 0) deviceOffset = (deviceOffset % period + period) % period;
-    look.offset = static_cast<std::int32_t>(deviceOffset);
-    return look;
-}
 
 namespace {
 
@@ -50,26 +24,121 @@ std::pair<std::int32_t, std::int32_t> LineSpan(std::int32_t from, std::int32_t t
 
 }  // namespace
 
+const TBitmap& TWheelFace::FrameFor(TBitmap& bitmap, const Look& look) {
+    if (bitmap.Width() != look.width) bitmap.SetWidth(look.width);
+    if (bitmap.Height() != look.height) bitmap.SetHeight(look.height);
+    return frame_.For({look.width, look.height, look.background, look.light, look.shade, look.borderwidth});
+}
+
+void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
+    const TBitmap& frame = FrameFor(bitmap, look);
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    if (w > 0 && h > 0) {
+        FindRibs(look);
+        const std::uint32_t notch = TBitmap::StoredPixel(ColorToRGB(look.notch));
+        // A bevel wider than half the wheel leaves the ribs' lines running back over it, as far as
+        // the bitmap reaches.
+        const std::int32_t acrossLength = look.vertical ? w : h;
+        const std::pair<std::int32_t, std::int32_t> span =
+            LineSpan(look.borderwidth, acrossLength - look.borderwidth);
+        const std::int32_t acrossFirst = std::clamp(span.first, 0, acrossLength);
+        const std::int32_t acrossLast = std::clamp(span.second, acrossFirst, acrossLength);
+        // Rows of the frame that no rib crosses lie end to end in both bitmaps: one block copy each.
+        auto copyRows = [&](std::int32_t first, std::int32_t last) {
+            if (first >= last) return;
+            const std::uint32_t* from = frame.ScanLine(first);
+            std::copy(from, from + static_cast<std::ptrdiff_t>(last - first) * w, bitmap.ScanLine(first));
+        };
+        // Columns [first, last) of a row, from the same row of the frame.
+        auto copyColumns = [&](const std::uint32_t* from, std::uint32_t* to, std::int32_t first,
+                               std::int32_t last) {
+            CopyPixels(from + first, from + last, to + first);
+        };
+        if (look.vertical) {
+            std::int32_t row = 0;
+            for (const Run& rib : ribs_) {
+                copyRows(row, rib.first);
+                for (std::int32_t y = rib.first; y < rib.last; ++y) {
+                    std::uint32_t* line = bitmap.ScanLine(y);
+                    const std::uint32_t* from = frame.ScanLine(y);
+                    copyColumns(from, line, 0, acrossFirst);
+                    FillPixels(line + acrossFirst, line + acrossLast, notch);
+                    copyColumns(from, line, acrossLast, w);
+                }
+                row = rib.last;
+            }
+            copyRows(row, h);
+        } else {
+            copyRows(0, acrossFirst);
+            for (std::int32_t y = acrossFirst; y < acrossLast; ++y) {
+                std::uint32_t* line = bitmap.ScanLine(y);
+                const std::uint32_t* from = frame.ScanLine(y);
+                std::int32_t column = 0;
+                for (const Run& rib : ribs_) {
+                    copyColumns(from, line, column, rib.first);
+                    FillPixels(line + rib.first, line + rib.last, notch);
+                    column = rib.last;
+                }
+                copyColumns(from, line, column, w);
+            }
+            copyRows(acrossLast, h);
+        }
+    }
+    if (look.focusLine > 0) {
+        TCanvas& canvas = bitmap.Canvas();
+        canvas.Pen.Width = 1;
+        PaintFocus(canvas, look);
+    }
+}
+
+void TWheelFace::ComposeByCanvas(TBitmap& bitmap, const Look& look) {
+    const TBitmap& frame = FrameFor(bitmap, look);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Draw(0, 0, frame);
+    canvas.Brush.Style = bsSolid;
+    canvas.Pen.Width = 1;
+    PaintRibs(canvas, look);
+    if (look.focusLine > 0) PaintFocus(canvas, look);
+}
+
+TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, double ratio) {
+    auto device = [ratio](int& length) { length = DeviceLength(length, ratio); };
+    for (int* length : {&look.width, &look.height, &look.borderwidth, &look.notchwidth, &look.notchSpacing,
+                        &look.focusLine})
+        device(*length);
+    // Only the offset's place within one rib's period shows, counted forwards; a long travel is brought into
+    // it before scaling would overflow.
+    const std::int64_t period = static_cast<std::int64_t>(look.notchwidth) + look.notchSpacing;
+    std::int64_t deviceOffset = std::llround(static_cast<double>(offset) * ratio);
+    if (period > 0) deviceOffset = (deviceOffset % period + period) % period;
+    look.offset = static_cast<std::int32_t>(deviceOffset);
+    return look;
+}
+
 // Ribs are runs of notchwidth surface units, notchSpacing apart, measured along the curved
-// surface, so they crowd together towards both ends of the wheel. Neighbouring rib lines are
-// filled as one rectangle, the very pixels their lines would cover.
+// surface, so they crowd together towards both ends of the wheel. Neighbouring rib lines form one
+// run, which is painted as one rectangle, the very pixels their lines would cover.
+void TWheelFace::FindRibs(const Look& look) {
+    ribs_.clear();
+    const std::int32_t bw = look.borderwidth;
+    const std::int32_t length = look.vertical ? look.height : look.width;
+    arcs_.ForEachRib(length, bw, length - bw, look.offset, look.notchwidth,
+                     look.notchwidth + look.notchSpacing, [this](std::int32_t first, std::int32_t last) {
+                         ribs_.push_back({first, last});
+                     });
+}
+
 void TWheelFace::PaintRibs(TCanvas& canvas, const Look& look) {
+    FindRibs(look);
     canvas.Pen.Color = look.notch;
     canvas.Brush.Color = look.notch;
-    const std::int32_t period = look.notchwidth + look.notchSpacing;
-    const std::int32_t bw = look.borderwidth;
     const bool vertical = look.vertical;
-    const std::int32_t length = vertical ? look.height : look.width;
-    // Named apart rather than bound as a pair, since the lambda below captures them.
     const std::pair<std::int32_t, std::int32_t> across =
-        LineSpan(bw, (vertical ? look.width : look.height) - bw);
-    const std::int32_t acrossFirst = across.first;
-    const std::int32_t acrossLast = across.second;
-    arcs_.ForEachRib(length, bw, length - bw, look.offset, look.notchwidth, period,
-                     [&](std::int32_t first, std::int32_t last) {
-                         canvas.FillRect(vertical ? Rect(acrossFirst, first, acrossLast, last)
-                                                  : Rect(first, acrossFirst, last, acrossLast));
-                     });
+        LineSpan(look.borderwidth, (vertical ? look.width : look.height) - look.borderwidth);
+    for (const Run& rib : ribs_)
+        canvas.FillRect(vertical ? Rect(across.first, rib.first, across.second, rib.last)
+                                 : Rect(rib.first, across.first, rib.last, across.second));
 }
 
 // A white line along the bevel and a black one inside it: one of the two stands out against any

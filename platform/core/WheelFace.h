@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/WheelArcs.h"
 #include "platform/core/WheelFrame.h"
@@ -34,8 +35,13 @@ class TWheelFace {
         int focusLine = 0;
     };
 
-    // Composes the face in the bitmap, which takes the look's size.
+    // Composes the face in the bitmap, which takes the look's size. Each pixel is written once: a
+    // row is copied from the frame, or takes the frame's bevel and the notch colour between.
     void Compose(TBitmap& bitmap, const Look& look);
+
+    // The same face drawn as lines and rectangles on the bitmap's canvas, over a copy of the
+    // frame: what Compose must match pixel for pixel.
+    void ComposeByCanvas(TBitmap& bitmap, const Look& look);
 
     // A look given in logical pixels, its ribs turned by `offset` logical pixels however long the
     // travel, as a window shows it at `ratio` device pixels to a logical one: every length is scaled
@@ -43,11 +49,20 @@ class TWheelFace {
     static Look AtDevicePixels(Look look, std::int64_t offset, double ratio);
 
   private:
+    struct Run {
+        std::int32_t first;
+        std::int32_t last;
+    };
+
+    const TBitmap& FrameFor(TBitmap& bitmap, const Look& look);
+    void FindRibs(const Look& look);
     void PaintRibs(TCanvas& canvas, const Look& look);
     void PaintFocus(TCanvas& canvas, const Look& look);
 
     TWheelFrame frame_;
     TWheelArcs arcs_;
+    // The runs of rib lines along the axis, found afresh at each paint; kept to spare the allocation.
+    std::vector<Run> ribs_;
 };
 
 }  // namespace ClassLib

@@ -13,6 +13,8 @@ namespace ClassLib {
 // pixels exactly; every other length drawn at device pixels (bevel, rib, spacing, the ribs' offset)
 // is rounded by the same rule, so that a face at an integer ratio is the face at that multiple.
 inline int DeviceLength(int logical, double ratio) {
+    // Most screens have one device pixel to a logical one, and every paint asks for a dozen lengths.
+    if (ratio == 1.0) return logical;
     return static_cast<int>(std::lround(static_cast<double>(logical) * ratio));
 }
 
