@@ -11,10 +11,11 @@ using namespace ClassLib;
 
 // The face is composed at the surface's pixels, the window's device pixels under Qt's scaling: the
 // size, bevel, ribs, spacing and the ribs' offset are each scaled to them and rounded, so no rib
-// falls between two device pixels.
+// falls between two device pixels. It is composed on the surface itself, so the copy onto the
+// control's canvas that shows it has no pixels left to move.
 void TQuorRotationBtn::PaintButton() {
     if (!d->FBitmap) {
-        d->FBitmap = std::make_unique<TBitmap>();
+        d->FBitmap = &Surface();
         d->FBitmap->PixelFormat = pf32bit;
     }
     const double ratio = SurfaceRatio();

@@ -56,7 +56,10 @@ class TQuorRotationBtnPrivate {
     quint8 Fmaximum = 10;
     quint8 Fpixelratio = 10;
 
-    std::unique_ptr<ClassLib::TBitmap> FBitmap;
+    // The offscreen face: the control's own surface, which reaches the screen only when a paint
+    // copies it there, so a face composed on it is never seen half drawn. Absent until the first
+    // paint.
+    ClassLib::TBitmap* FBitmap = nullptr;
     ClassLib::TWheelFace FFace;
     ClassLib::TScrollSteps FScroll;
     bool FDragging = false;

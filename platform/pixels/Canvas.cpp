@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/EllipseRing.h"
@@ -201,6 +202,22 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     if (fromX >= toX || fromY >= toY) return;
     const TRect area = Rect(static_cast<int>(x + fromX), static_cast<int>(y + fromY),
                             static_cast<int>(x + toX), static_cast<int>(y + toY));
+    if (&source == &target && x == 0 && y == 0) {
+        // A bitmap drawn on itself in its own place already shows just that.
+        Report(area);
+        return;
+    }
+    if (&source == &target) {
+        // Rows moved down are copied from the bottom up, so none is overwritten before it is read.
+        for (long long i = 0; i < toY - fromY; ++i) {
+            const long long sy = y > 0 ? toY - 1 - i : fromY + i;
+            const std::uint32_t* row = source.ScanLine(static_cast<int>(sy));
+            std::memmove(target.ScanLine(static_cast<int>(sy + y)) + x + fromX, row + fromX,
+                         static_cast<std::size_t>(toX - fromX) * sizeof *row);
+        }
+        Report(area);
+        return;
+    }
     if (x == 0 && fromX == 0 && toX == source.Width() && source.Width() == target.Width()) {
         // Whole rows of the same length lie end to end in both bitmaps: one block copy.
         const std::uint32_t* block = source.ScanLine(fromY);

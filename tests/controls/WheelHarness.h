@@ -36,7 +36,7 @@ inline std::vector<int> Positions(const QSignalSpy& spy) {
 // Read access to the wheel's private state, for tests only.
 struct Inspect {
     static const ClassLib::TBitmap* Bitmap(const TQuorRotationBtn& wheel) {
-        return TQuorRotationBtnPrivate::Of(wheel).FBitmap.get();
+        return TQuorRotationBtnPrivate::Of(wheel).FBitmap;
     }
     static std::int32_t PixelPos(const TQuorRotationBtn& wheel) {
         return TQuorRotationBtnPrivate::Of(wheel).FPixelPos();
