@@ -229,33 +229,61 @@ TLastEye& LastEye() {
 // Drawing only what changed keeps to images whose outline rows are kept and whose columns fit an int.
 constexpr int kMostRepaintedSide = 1 << 15;
 
+// The columns [from, to) of one row that change to a colour.
+struct TChangedRun {
+    std::int64_t from;
+    std::int64_t to;
+    std::uint32_t pixel;
+};
+
 // Paints the eye for p over the eye for last.p, which the bitmap still holds: on each row, the
 // columns whose colour differs get the new one, and those of them on the outline its black again.
-// The canvas is left as the full drawing leaves it.
+// Each row's changes are written straight into the row and reported as one area, so the screen is
+// asked for little more than the changed pixels. The canvas is left as the full drawing leaves it.
 void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
     const std::int64_t r = last.width >> 1;
     const TEyeRows before(r, last.p);
     const TEyeRows after(r, p);
     const std::int64_t w = last.width;
     const std::int64_t h = last.height;
-    // Paints the columns [from, to) of row y in the colour, but those on the outline black.
-    auto repaint = [&](int y, std::int64_t from, std::int64_t to, TColor colour) {
-        auto paint = [&](std::int64_t first, std::int64_t end, TColor c) {
-            if (first >= end) return;
-            canvas.Pen.Color = c;
-            canvas.MoveTo(static_cast<int>(first), y);
-            canvas.LineTo(static_cast<int>(end), y);
-        };
-        paint(from, to, colour);
-        // Only a run that reaches the outline has pixels of it to paint black again.
-        const std::int64_t row = y;
-        const TRingRow ring = last.ring[static_cast<std::size_t>(std::min(row, h - 1 - row))];
-        const std::int64_t leftOuter = ring.outer;
-        const std::int64_t leftInner = ring.inner;
-        const std::int64_t rightInner = w - 1 - leftInner;
-        const std::int64_t rightOuter = w - 1 - leftOuter;
-        if (from <= leftInner) paint(std::max(from, leftOuter), std::min(to, leftInner + 1), clBlack);
-        if (to > rightInner) paint(std::max(from, rightInner), std::min(to, rightOuter + 1), clBlack);
+    const std::uint32_t black = TBitmap::StoredPixel(clBlack);
+    // A row changes in at most five runs: between its six cuts below.
+    std::array<TChangedRun, 5> runs{};
+    std::size_t count = 0;
+    auto change = [&](std::int64_t from, std::int64_t to, TColor colour) {
+        if (from < to) runs[count++] = TChangedRun{from, to, TBitmap::StoredPixel(colour)};
+    };
+    auto paintRow = [&](int y) {
+        if (count == 0) return;
+        std::int64_t first = runs[0].from;
+        std::int64_t end = runs[0].to;
+        for (std::size_t i = 1; i < count; ++i) {
+            first = std::min(first, runs[i].from);
+            end = std::max(end, runs[i].to);
+        }
+        const TRingRow ring = last.ring[static_cast<std::size_t>(std::min<std::int64_t>(y, h - 1 - y))];
+        const std::int64_t rightInner = w - 1 - ring.inner;
+        const std::int64_t rightOuter = w - 1 - ring.outer;
+        canvas.PaintRows(Rect(static_cast<int>(first), y, static_cast<int>(end), y + 1),
+                         [&](int, std::uint32_t* line, int left, int right) {
+                             auto fill = [&](std::int64_t from, std::int64_t to, std::uint32_t pixel) {
+                                 from = std::max<std::int64_t>(from, left);
+                                 to = std::min<std::int64_t>(to, right);
+                                 if (from < to) FillPixels(line + from, line + to, pixel);
+                             };
+                             for (std::size_t i = 0; i < count; ++i) {
+                                 const TChangedRun& run = runs[i];
+                                 fill(run.from, run.to, run.pixel);
+                                 // Only a run that reaches the outline has pixels of it to paint black again.
+                                 if (run.from <= ring.inner)
+                                     fill(std::max<std::int64_t>(run.from, ring.outer),
+                                          std::min<std::int64_t>(run.to, ring.inner + 1), black);
+                                 if (run.to > rightInner)
+                                     fill(std::max(run.from, rightInner), std::min(run.to, rightOuter + 1),
+                                          black);
+                             }
+                         });
+        count = 0;
     };
     // Above and below these rows both eyes paint each row in one run of the same colour.
     const std::int64_t top = std::max<std::int64_t>(std::min(before.FirstEdge(), after.FirstEdge()) + 1, 0);
@@ -271,20 +299,22 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
             // new edge change, on both sides of the centre. A small step in p is mostly such rows.
             // A widened wedge is painted whole, in one run.
             if (now.wedge > was.wedge) {
-                repaint(y, r - now.wedge, r + now.wedge, now.inner);
+                change(r - now.wedge, r + now.wedge, now.inner);
             } else {
-                repaint(y, r - was.wedge, r - now.wedge, now.outer);
-                repaint(y, r + now.wedge, r + was.wedge, now.outer);
+                change(r - was.wedge, r - now.wedge, now.outer);
+                change(r + now.wedge, r + was.wedge, now.outer);
             }
-            continue;
+        } else {
+            // Between these columns each eye's colour is the same throughout.
+            std::array<std::int64_t, 6> cuts{-now.half,  -was.wedge, was.wedge,
+                                             -now.wedge, now.wedge,  now.half};
+            std::sort(cuts.begin(), cuts.end());
+            for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+                if (cuts[i] < cuts[i + 1] && was.At(cuts[i]) != now.At(cuts[i]))
+                    change(r + cuts[i], r + cuts[i + 1], now.At(cuts[i]));
+            }
         }
-        // Between these columns each eye's colour is the same throughout.
-        std::array<std::int64_t, 6> cuts{-now.half, -was.wedge, was.wedge, -now.wedge, now.wedge, now.half};
-        std::sort(cuts.begin(), cuts.end());
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            if (cuts[i] < cuts[i + 1] && was.At(cuts[i]) != now.At(cuts[i]))
-                repaint(y, r + cuts[i], r + cuts[i + 1], now.At(cuts[i]));
-        }
+        paintRow(y);
     }
     canvas.Brush.Style = bsClear;
     canvas.Pen.Color = clBlack;
