@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/pixels/Canvas.h"
 #include "tests/support/PixelProbe.h"
 
@@ -66,6 +68,30 @@ TEST(CanvasDraw, CopiesWithClipping) {
     untouched.Canvas().Draw(5, 5, source);
     untouched.Canvas().Draw(-9, 0, source);
     EXPECT_EQ(PixelsOf(untouched, clWhite).size(), 4u);
+}
+
+// A bitmap drawn on itself lands as a copy of it taken before the drawing would, however the two
+// places overlap.
+TEST(CanvasDraw, OntoItselfAsFromACopy) {
+    auto numbered = [](TBitmap& bitmap) {
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x) bitmap.SetPixel(x, y, TColor(y * 16 + x));
+    };
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{1, 2}, std::pair{-2, -1}, std::pair{3, -2}, std::pair{-1, 1}}) {
+        TBitmap itself(5, 4);
+        numbered(itself);
+        itself.Canvas().Draw(x, y, itself);
+        TBitmap original(5, 4);
+        numbered(original);
+        TBitmap expected(5, 4);
+        numbered(expected);
+        expected.Canvas().Draw(x, y, original);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 5; ++column)
+                ASSERT_EQ(itself.Pixel(column, row), expected.Pixel(column, row))
+                    << "drawn at " << x << "," << y << ", pixel " << column << "," << row;
+    }
 }
 
 TEST(Bitmap, ResizeKeepsSharedPixelsAndWhitensNewOnes) {
