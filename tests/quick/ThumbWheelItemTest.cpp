@@ -8,6 +8,7 @@
 #include <QAccessibleValueInterface>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -261,6 +262,34 @@ TEST_F(ThumbWheelItemTest, TheSpringReturnsToTheRestValueAsAProgramWould) {
     now += 500 * kMs;
     QCoreApplication::processEvents();
     EXPECT_EQ(wheel.value(), held);
+}
+
+// The colours the scene did not set follow the application's palette: a wheel in a window hears of
+// its change, and one put into a window later is told then; a colour the scene set stays.
+TEST_F(ThumbWheelItemTest, UnsetColoursFollowTheApplicationsPalette) {
+    const QPalette before = QGuiApplication::palette();
+    QPalette changed = before;
+    changed.setColor(WheelPaletteRoles::kBackground, QColor(10, 20, 30));
+    changed.setColor(WheelPaletteRoles::kNotch, QColor(40, 50, 60));
+    ASSERT_NE(changed, before);
+    wheel.setNotchColor(Qt::magenta);
+    QuorThumbWheelItem loose;
+    QSignalSpy look(&wheel, &QuorThumbWheelItem::lookChanged);
+    QSignalSpy looseLook(&loose, &QuorThumbWheelItem::lookChanged);
+
+    QGuiApplication::setPalette(changed);
+    QCoreApplication::processEvents();
+    const QColor background = wheel.backgroundColor();
+    const QColor notch = wheel.notchColor();
+    const qsizetype heardOutside = looseLook.count();
+    loose.setParentItem(scene.window.contentItem());
+    QGuiApplication::setPalette(before);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(background, changed.color(WheelPaletteRoles::kBackground));
+    EXPECT_EQ(notch, QColor(Qt::magenta));
+    EXPECT_EQ(look.count(), 2);
+    EXPECT_EQ(looseLook.count(), heardOutside + 2);
 }
 
 TEST(ThumbWheelItemAccessibleTest, AScreenReaderFindsASliderAndReadsAndSetsItsValue) {
