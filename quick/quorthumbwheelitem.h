@@ -162,6 +162,8 @@ class QuorThumbWheelItem : public QQuickItem {
     // The flywheel and the spring, shown frame by frame while they move.
     void StartMotion();
     void StopMotion();
+    // The wheel is disabled: what turns it by itself stops, and it rests there as at the motion's end.
+    void HaltMotion();
     void Frame();
 
     double from_ = 0.0;

@@ -78,4 +78,5 @@ void QuorThumbWheelItem::itemChange(ItemChange change, const ItemChangeData& dat
     if (change == ItemDevicePixelRatioHasChanged) update();
     // Outside a window the wheel hears of no palette change; the palette may have changed meanwhile.
     if (change == ItemSceneChange && data.window) emit lookChanged();
+    if (change == ItemEnabledHasChanged && !data.boolValue) HaltMotion();
 }
