@@ -3,11 +3,13 @@
 
 #include "designer/WheelPlugins.h"
 
-#include "designer/QuorRotationBtnPlugin.h"
-#include "designer/QuorThumbWheelPlugin.h"
+#include "designer/WheelDescriptions.h"
+#include "designer/WheelPlugin.h"
 
 WheelPlugins::WheelPlugins(QObject* parent)
-    : QObject(parent), widgets_{new QuorRotationBtnPlugin(this), new QuorThumbWheelPlugin(this)} {}
+    : QObject(parent),
+      widgets_{new WheelPlugin(RotationBtnDescription(), this),
+               new WheelPlugin(ThumbWheelDescription(), this)} {}
 
 QList<QDesignerCustomWidgetInterface*> WheelPlugins::customWidgets() const {
     return widgets_;

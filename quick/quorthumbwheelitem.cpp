@@ -34,7 +34,6 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     connect(&frames_, &QTimer::timeout, this, &QuorThumbWheelItem::Frame);
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::activeFocusChanged, this, &QQuickItem::update);
-    qGuiApp->installEventFilter(this);
 }
 
 QuorThumbWheelItem::~QuorThumbWheelItem() = default;
@@ -154,9 +153,11 @@ void QuorThumbWheelItem::SetColour(std::optional<QColor>& colour, std::optional<
     emit lookChanged();
 }
 
-bool QuorThumbWheelItem::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange) emit lookChanged();
-    return QQuickItem::eventFilter(watched, event);
+// The window hands the application's palette change down its items, so the wheel hears it alone
+// rather than watching every event of the program.
+bool QuorThumbWheelItem::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) emit lookChanged();
+    return QQuickItem::event(event);
 }
 
 void QuorThumbWheelItem::increase() {

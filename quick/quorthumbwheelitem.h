@@ -123,7 +123,7 @@ class QuorThumbWheelItem : public QQuickItem {
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -162,6 +162,8 @@ class QuorThumbWheelItem : public QQuickItem {
     // The flywheel and the spring, shown frame by frame while they move.
     void StartMotion();
     void StopMotion();
+    // The wheel is disabled: what turns it by itself stops, and it rests there as at the motion's end.
+    void HaltMotion();
     void Frame();
 
     double from_ = 0.0;

@@ -22,6 +22,12 @@ void QuorThumbWheelItem::StopMotion() {
     motion_.Stop();
 }
 
+// Qt has taken the hand off the wheel already, which may have let the flywheel take it on.
+void QuorThumbWheelItem::HaltMotion() {
+    StopMotion();
+    Settle();
+}
+
 // The spin turns the wheel as a hand would, emitting moved(); the return sets the value as a
 // program would. A handler may destroy the item; then nothing here is touched again.
 void QuorThumbWheelItem::Frame() {

@@ -76,4 +76,7 @@ void QuorThumbWheelItem::geometryChange(const QRectF& newGeometry, const QRectF&
 void QuorThumbWheelItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemDevicePixelRatioHasChanged) update();
+    // Outside a window the wheel hears of no palette change; the palette may have changed meanwhile.
+    if (change == ItemSceneChange && data.window) emit lookChanged();
+    if (change == ItemEnabledHasChanged && !data.boolValue) HaltMotion();
 }

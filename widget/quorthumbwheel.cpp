@@ -4,6 +4,7 @@
 #include "widget/quorthumbwheel.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QSizePolicy>
 #include <QStyle>
 #include <algorithm>
@@ -183,7 +184,10 @@ void QuorThumbWheel::sliderChange(SliderChange change) {
 
 void QuorThumbWheel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
+    // The slider's release, and the wheel's rest, may emit signals whose handlers delete the wheel.
+    const QPointer<QuorThumbWheel> alive(this);
     QAbstractSlider::changeEvent(event);
+    if (alive && event->type() == QEvent::EnabledChange && !isEnabled()) d->Disabled();
 }
 
 std::int64_t QuorThumbWheelPrivate::StepOf(int value) const {

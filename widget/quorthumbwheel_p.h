@@ -35,6 +35,8 @@ class QuorThumbWheelPrivate {
     void Released();
     // The wheel comes to rest on its value's step.
     void Settle();
+    // The wheel is disabled: it turns no further, by hand or by itself.
+    void Disabled();
 
     // Pixels of travel towards the maximum for a pointer's travel along the axis in widget pixels.
     std::int64_t TravelOf(QPoint motion) const;

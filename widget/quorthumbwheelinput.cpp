@@ -44,6 +44,14 @@ void QuorThumbWheelPrivate::Settle() {
     q.update();
 }
 
+// QAbstractSlider has let the slider up already. A disabled widget hears no release, so the drag ends
+// here, with no flywheel to take the wheel on.
+void QuorThumbWheelPrivate::Disabled() {
+    dragging = false;
+    touchPoint.reset();
+    freeMotion.Halt();
+}
+
 // Up turns a vertical wheel towards its maximum, right a horizontal one. The ribs roll under the
 // pointer whichever way that is, so an inverted appearance inverts the travel as inverted controls do.
 std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) const {

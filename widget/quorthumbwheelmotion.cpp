@@ -51,6 +51,11 @@ void QuorThumbWheelMotion::Start() {
         frameInterval.value_or(ClassLib::TWheelMotion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
 }
 
+void QuorThumbWheelMotion::Halt() {
+    Stop();
+    Rest();
+}
+
 void QuorThumbWheelMotion::Stop() {
     timer.stop();
     motion_.Stop();
@@ -93,7 +98,12 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
     }
     if (!motion_.AtRest(now)) return;
     Stop();
-    // As a released hand leaves it: the value catches up when tracking is off.
+    Rest();
+}
+
+void QuorThumbWheelMotion::Rest() {
+    QuorThumbWheel& q = d.q;
+    const QPointer<QuorThumbWheel> alive(&q);
     if (q.value() != q.sliderPosition()) q.triggerAction(QAbstractSlider::SliderMove);
     if (alive) d.Settle();
 }

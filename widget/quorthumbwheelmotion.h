@@ -24,6 +24,8 @@ class QuorThumbWheelMotion {
     void Dragged(std::int64_t pixels);
     // The hand lets go; returns whether the spring or the flywheel takes the wheel from here.
     bool Released();
+    // The wheel is disabled: whatever turns it stops, and it rests there as at the motion's end.
+    void Halt();
     bool Moving() const { return timer.isActive(); }
 
     // A steady clock in nanoseconds; tests put their own in its place.
@@ -40,6 +42,9 @@ class QuorThumbWheelMotion {
     void Spin(std::int64_t now);
     // Sets the spring's offset and its value as a program would.
     void Return(std::int64_t now);
+    // As a released hand leaves the wheel: the value catches up when tracking is off, and the face
+    // settles on the value's step.
+    void Rest();
 
     QuorThumbWheelPrivate& d;
     ClassLib::TWheelMotion motion_;

@@ -68,38 +68,45 @@ void TFlywheel::Press(std::int64_t now, std::int64_t position) {
     release_ = now;
     reach_ = duration_ = 0;
     direction_ = 0;
-    samples_.clear();
-    samples_.push_back({now, position});
+    head_ = count_ = 0;
+    Track(now, position);
+}
+
+void TFlywheel::DropOldest() {
+    head_ = (head_ + 1) % kSamples;
+    --count_;
 }
 
 void TFlywheel::Track(std::int64_t now, std::int64_t position) {
-    if (!samples_.empty() && now < samples_.back().time) now = samples_.back().time;
-    samples_.push_back({now, position});
+    if (count_ != 0 && now < SampleAt(count_ - 1).time) now = SampleAt(count_ - 1).time;
+    if (count_ == kSamples) DropOldest();
+    samples_[(head_ + count_) % kSamples] = {now, position};
+    ++count_;
     // One sample at or before the window's start is all the speed needs of the past.
-    std::size_t stale = 0;
-    while (samples_.size() - stale > 2 && samples_[stale + 1].time <= now - kSpeedWindow) ++stale;
-    samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(stale));
+    while (count_ > 2 && SampleAt(1).time <= now - kSpeedWindow) DropOldest();
 }
 
 std::int64_t TFlywheel::PositionAt(std::int64_t time) const {
-    const auto after = std::find_if(samples_.begin(), samples_.end(),
-                                    [time](const Sample& sample) { return sample.time > time; });
-    if (after == samples_.begin()) return after->position;
-    const Sample& before = *(after - 1);
-    if (after == samples_.end() || time == before.time) return before.position;
+    std::size_t after = 0;
+    while (after < count_ && SampleAt(after).time <= time) ++after;
+    if (after == 0) return SampleAt(0).position;
+    const Sample& before = SampleAt(after - 1);
+    if (after == count_ || time == before.time) return before.position;
+    const Sample& next = SampleAt(after);
     // A pointer that reports nothing for that long was still, and then jumped.
-    if (after->time - before.time > kSpeedWindow) return before.position;
+    if (next.time - before.time > kSpeedWindow) return before.position;
     return before.position +
-           (after->position - before.position) * (time - before.time) / (after->time - before.time);
+           (next.position - before.position) * (time - before.time) / (next.time - before.time);
 }
 
 bool TFlywheel::Release(std::int64_t now, std::int64_t position) {
     Track(now, position);
-    const std::int64_t end = samples_.back().time;
-    const std::int64_t start = std::max(end - kSpeedWindow, samples_.front().time);
+    const Sample& newest = SampleAt(count_ - 1);
+    const std::int64_t end = newest.time;
+    const std::int64_t start = std::max(end - kSpeedWindow, SampleAt(0).time);
     const std::int64_t span = end - start;
-    std::int64_t distance = samples_.back().position - PositionAt(start);
-    samples_.clear();
+    std::int64_t distance = newest.position - PositionAt(start);
+    head_ = count_ = 0;
     release_ = end;
     reach_ = duration_ = 0;
     spinMass_ = mass_;

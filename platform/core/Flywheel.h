@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace ClassLib {
 
@@ -46,13 +47,23 @@ class TFlywheel {
     struct Sample {
         std::int64_t time, position;
     };
+    // Room for the samples of a pointer that reports every 0.65 ms through the whole speed window;
+    // one that reports faster has its speed measured over its latest samples alone.
+    static constexpr std::size_t kSamples = 128;
+
+    // The kept samples, oldest first: index 0 is the oldest, count_ - 1 the newest.
+    const Sample& SampleAt(std::size_t index) const { return samples_[(head_ + index) % kSamples]; }
+    void DropOldest();
     // The drag's position at a time inside the kept samples, along the straight lines between them.
     std::int64_t PositionAt(std::int64_t time) const;
     // The travel still to come once the wheel has turned for `elapsed` (in 1/256 pixels, unsigned).
     std::int64_t RemainingAt(std::int64_t elapsed) const;
 
     std::int64_t mass_ = 0;
-    std::vector<Sample> samples_;
+    // A ring, so that no sample moves as the old ones leave the window.
+    std::array<Sample, kSamples> samples_{};
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
     std::int64_t release_ = 0;
     // The mass the wheel was let go with: a new mass takes effect at the next release.
     std::int64_t spinMass_ = 0;

@@ -136,6 +136,25 @@ TEST(FlywheelTest, APauseBeforeTheReleaseTakesTheSpeedAway) {
     }
 }
 
+// A pointer that reports more often than the flywheel keeps samples for is measured over its latest
+// ones: a steady drag leaves at its speed all the same.
+TEST(FlywheelTest, APointerReportingEveryHalfMillisecondLeavesAtTheDragsSpeed) {
+    constexpr std::int64_t kSpeed = 2000;  // a pixel each half millisecond
+    TFlywheel measured;
+    const std::int64_t measuredRelease = Fling(measured, kSpeed, kSecond);
+
+    TFlywheel fast;
+    fast.SetMass(kSecond);
+    fast.Press(kStart, 0);
+    std::int64_t t = kStart, position = 0;
+    for (int i = 1; i < 1000; ++i) fast.Track(t += kMs / 2, ++position);
+    const std::int64_t release = t + kMs / 2;
+    ASSERT_TRUE(fast.Release(release, position + 1));
+    for (const std::int64_t after : {16 * kMs, 333 * kMs, 60 * kSecond})
+        EXPECT_EQ(fast.TravelAt(release + after), measured.TravelAt(measuredRelease + after))
+            << after / kMs << " ms after release";
+}
+
 TEST(FlywheelTest, APressOrAStopEndsTheSpinAtOnce) {
     TFlywheel wheel;
     const std::int64_t release = Fling(wheel, 3000, kSecond);

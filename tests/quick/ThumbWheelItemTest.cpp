@@ -8,6 +8,7 @@
 #include <QAccessibleValueInterface>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -261,6 +262,78 @@ TEST_F(ThumbWheelItemTest, TheSpringReturnsToTheRestValueAsAProgramWould) {
     now += 500 * kMs;
     QCoreApplication::processEvents();
     EXPECT_EQ(wheel.value(), held);
+}
+
+// Disabled while it spins, springs back or is dragged, the wheel stops where it is and rests on its
+// value's step; time moves it no more.
+TEST_F(ThumbWheelItemTest, DisablingStopsTheWheelWhereItIs) {
+    struct Case {
+        const char* what;
+        bool springsBack, released;
+    };
+    for (const Case c :
+         {Case{"a spin", false, true}, Case{"the spring", true, true}, Case{"a drag", false, false}}) {
+        SCOPED_TRACE(c.what);
+        wheel.setEnabled(true);
+        wheel.setValue(0);
+        wheel.setMass(1.0);
+        wheel.setSpringsBack(c.springsBack);
+        if (c.released) {
+            Drag(std::vector<int>(20, -10));
+            now += 19 * kMs;
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(QuorThumbWheelItemProbe::Moving(wheel));
+        } else {
+            // Fast enough for the flywheel to take the wheel on, were the hand let go.
+            QPointF at(15, 60);
+            Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+            for (const int dy : {-10, -10, -10, -5}) {
+                now += 10 * kMs;
+                Mouse(QEvent::MouseMove, at += QPointF(0, dy), Qt::LeftButton);
+            }
+        }
+        ASSERT_NE(QuorThumbWheelItemProbe::Offset(wheel) % 10, 0) << "the wheel is between two steps";
+        const double value = wheel.value();
+        heard.clear();
+
+        wheel.setEnabled(false);
+        EXPECT_FALSE(QuorThumbWheelItemProbe::Moving(wheel));
+        EXPECT_FALSE(wheel.isPressed());
+        EXPECT_EQ(wheel.value(), value);
+        EXPECT_EQ(QuorThumbWheelItemProbe::Offset(wheel), 10 * static_cast<std::int64_t>(value));
+        now += 1000 * kMs;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(wheel.value(), value);
+        EXPECT_EQ(heard, c.released ? Heard{} : Heard{"released"});
+    }
+}
+
+// The colours the scene did not set follow the application's palette: a wheel in a window hears of
+// its change, and one put into a window later is told then; a colour the scene set stays.
+TEST_F(ThumbWheelItemTest, UnsetColoursFollowTheApplicationsPalette) {
+    const QPalette before = QGuiApplication::palette();
+    QPalette changed = before;
+    changed.setColor(WheelPaletteRoles::kBackground, QColor(10, 20, 30));
+    changed.setColor(WheelPaletteRoles::kNotch, QColor(40, 50, 60));
+    ASSERT_NE(changed, before);
+    wheel.setNotchColor(Qt::magenta);
+    QuorThumbWheelItem loose;
+    QSignalSpy look(&wheel, &QuorThumbWheelItem::lookChanged);
+    QSignalSpy looseLook(&loose, &QuorThumbWheelItem::lookChanged);
+
+    QGuiApplication::setPalette(changed);
+    QCoreApplication::processEvents();
+    const QColor background = wheel.backgroundColor();
+    const QColor notch = wheel.notchColor();
+    const qsizetype heardOutside = looseLook.count();
+    loose.setParentItem(scene.window.contentItem());
+    QGuiApplication::setPalette(before);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(background, changed.color(WheelPaletteRoles::kBackground));
+    EXPECT_EQ(notch, QColor(Qt::magenta));
+    EXPECT_EQ(look.count(), 2);
+    EXPECT_EQ(looseLook.count(), heardOutside + 2);
 }
 
 TEST(ThumbWheelItemAccessibleTest, AScreenReaderFindsASliderAndReadsAndSetsItsValue) {

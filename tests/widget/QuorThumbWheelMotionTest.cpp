@@ -308,6 +308,59 @@ TEST_F(ThumbWheelMotionTest, APressTakesTheSpringOver) {
     EXPECT_EQ(wheel->value(), caught);
 }
 
+// Disabled while it spins, springs back or is dragged, the wheel stops where it is and rests on its
+// value's step, the value caught up with the slider as at the end of a motion; time moves it no more.
+TEST_F(ThumbWheelMotionTest, DisablingStopsTheWheelWhereItIs) {
+    struct Case {
+        const char* what;
+        bool tracking, springsBack, released;
+    };
+    for (const Case c :
+         {Case{"a spin", true, false, true}, Case{"a spin without tracking", false, false, true},
+          Case{"the spring", true, true, true}, Case{"a drag", true, false, false}}) {
+        SCOPED_TRACE(c.what);
+        wheel->setEnabled(true);
+        wheel->setTracking(c.tracking);
+        wheel->setValue(0);
+        wheel->setMass(1.0);
+        wheel->setSpringsBack(c.springsBack);
+        if (c.released) {
+            Fling(10);
+            Frame(kFrame + 3 * kMs);
+            ASSERT_TRUE(Motion().Moving());
+        } else {
+            Press();
+            pointer.ry() -= 35;
+            SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+        }
+        const ClassLib::TWheelTravel& travel = QuorThumbWheelPrivate::Of(*wheel).travel;
+        ASSERT_NE(travel.Offset() % 10, 0) << "the wheel is between two steps";
+        const int position = wheel->sliderPosition();
+        const std::size_t before = heard.size();
+
+        wheel->setEnabled(false);
+        EXPECT_FALSE(Motion().Moving());
+        EXPECT_EQ(wheel->sliderPosition(), position);
+        EXPECT_EQ(wheel->value(), position);
+        EXPECT_EQ(travel.Offset(), 10 * position);
+        std::vector<std::string> expected;
+        if (!c.released) expected.push_back("sliderReleased");
+        if (!c.tracking) {
+            expected.push_back("actionTriggered " + std::to_string(QAbstractSlider::SliderMove));
+            expected.push_back("valueChanged " + std::to_string(position));
+        }
+        EXPECT_EQ(HeardSince(before), expected);
+        Frame(1000 * kMs);
+        EXPECT_EQ(wheel->sliderPosition(), position);
+        EXPECT_EQ(HeardSince(before), expected);
+    }
+    // The hand that held the wheel when it was disabled holds it no more: a new press takes it.
+    wheel->setEnabled(true);
+    const std::size_t before = heard.size();
+    Press();
+    EXPECT_EQ(HeardSince(before), std::vector<std::string>{"sliderPressed"});
+}
+
 // The timer runs at the screen's refresh rate, precisely, and only while the wheel moves by itself.
 TEST_F(ThumbWheelMotionTest, FramesComeAtTheScreensRefreshRate) {
     Motion().frameInterval.reset();
