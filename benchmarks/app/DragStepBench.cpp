@@ -52,22 +52,30 @@ void BM_DragStep(benchmark::State& state) {
     // One per step: the drag move composes the face and the repaint only copies it.
     state.counters["face_paints_per_step"] = PerStep(facePaints, state);
 }
-BENCHMARK(BM_DragStep);
 
-// The same screen work with nothing of ours in it: both areas repainted from prepared images and
-// the read-out's text set, then the event loop run.
+// The same step with nothing of ours in it: the pointer's move delivered to a widget of the
+// window, both areas repainted from prepared images and the read-out's text set, then the event
+// loop run.
 void BM_QtFloorStep(benchmark::State& state) {
     TQtFloorWindow window;
     window.show();
     QApplication::processEvents();
+    QWidget& under = window.Pointed();
+    QPoint pointer(15, 50);
+    SendMouse(under, QEvent::MouseButtonPress, pointer, Qt::LeftButton, Qt::LeftButton);
     int value = 0;
+    int step = -1;
     for (auto _ : state) {
-        value = value == 100 ? 0 : value + 1;
+        if (value == 100) step = -1;
+        if (value == 0) step = 1;
+        value += step;
+        pointer.ry() -= step;
+        SendMouse(under, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
         window.Step(value);
         QApplication::processEvents();
     }
+    SendMouse(under, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
 }
-BENCHMARK(BM_QtFloorStep);
 
 // The same step in the window written with Qt's own widgets: the slider's handle dragged by one
 // pixel, which moves its value by one or two, so the eye and the read-out are redrawn and the
@@ -94,7 +102,14 @@ void BM_PlainQtDragStep(benchmark::State& state) {
     SendMouse(slider, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton);
     state.counters["changes_per_step"] = PerStep(changes, state);
 }
-BENCHMARK(BM_PlainQtDragStep);
+
+// Each step is timed by the processor time of the whole program: Qt may hand a large paint to
+// worker threads, whose time the main thread's clock would miss and whose waits the wall clock
+// would count, and neither clock of its own tells what the step costs. No X server takes part:
+// the window is on the offscreen platform.
+BENCHMARK(BM_DragStep)->MeasureProcessCPUTime();
+BENCHMARK(BM_QtFloorStep)->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainQtDragStep)->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -102,7 +117,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("catseye"));
-    return RunBenchmarksAndPrintRatios(argc, argv,
-                                       {{"dragstep_vs_qt_floor", "BM_DragStep", "BM_QtFloorStep"},
-                                        {"dragstep_vs_plain_qt", "BM_DragStep", "BM_PlainQtDragStep"}});
+    return RunBenchmarksAndPrintRatios(
+        argc, argv,
+        {{"dragstep_vs_qt_floor", "BM_DragStep", "BM_QtFloorStep", TTimeBase::processor},
+         {"dragstep_vs_plain_qt", "BM_DragStep", "BM_PlainQtDragStep", TTimeBase::processor}});
 }

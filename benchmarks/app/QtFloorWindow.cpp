@@ -33,6 +33,10 @@ TQtFloorWindow::TQtFloorWindow()
     readOut_->setAlignment(Qt::AlignCenter);
 }
 
+QWidget& TQtFloorWindow::Pointed() {
+    return *wheel_;
+}
+
 void TQtFloorWindow::Step(int value) {
     eye_->update();
     wheel_->update();

@@ -20,8 +20,9 @@ class TPreparedImageView : public QWidget {
     QImage image_;
 };
 
-// The least Qt does for the screen work of a drag step in the demonstrator's window: the eye's and the
-// wheel's areas repainted from images made beforehand, and the read-out given a new text. It has the
+// The least Qt does for a drag step in the demonstrator's window: the pointer's move delivered, the
+// eye's and the wheel's areas repainted from images made beforehand, and the read-out given a new
+// text. It has the
 // window's size, and its widgets the places, sizes and read-out font of the window's.
 class TQtFloorWindow : public QWidget {
   public:
@@ -30,6 +31,8 @@ class TQtFloorWindow : public QWidget {
     // Asks for both images to be shown again and sets the read-out; the repaint happens when the
     // event loop next runs.
     void Step(int value);
+    // The widget in the wheel's place, which the pointer's moves are delivered to.
+    QWidget& Pointed();
 
   private:
     TPreparedImageView* eye_;

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// Which time a ratio compares. Processor time, that of the benchmark's own thread, is what a busy
-// machine stretches least, but it leaves out work done for the benchmark by other processes, such as
-// the X server's; such a ratio compares the wall clock.
+// Which time a ratio compares. Processor time, that of the benchmark's own thread or, for a benchmark
+// registered with MeasureProcessCPUTime, of all the program's threads, is what a busy machine
+// stretches least; it leaves out work done for the benchmark by other processes, such as the X
+// server's, so a ratio that needs those compares the wall clock.
 enum class TTimeBase { wallClock, processor };
 
 // A ratio of two benchmarks measured in the same run: the time per iteration of `measured`
