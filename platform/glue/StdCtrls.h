@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QStaticText>
 #include <functional>
 
 namespace ClassLib {
@@ -18,12 +20,29 @@ class TLabel : public QLabel {
     explicit TLabel(QWidget* parent = nullptr);
 };
 
-// Centred text in a sunken box.
+// Centred text in a sunken box. A read-out shows each of a few numbers again and again, so the
+// layout of each single line of plain text it has shown is kept, and a paint only draws it.
 class TStaticText : public QLabel {
     Q_OBJECT
 
   public:
     explicit TStaticText(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    struct LaidOut {
+        QStaticText glyphs;
+        qreal advance = 0;
+        qreal height = 0;
+    };
+
+    bool IsOneCentredLine() const;
+    const LaidOut& Layout(const QString& text);
+
+    QHash<QString, LaidOut> laidOut_;
 };
 
 class TButton : public QPushButton {
