@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -29,10 +30,11 @@ void TStaticText::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
+    const QRect room = contentsRect();
+    // A new text repaints only the inside, where the frame has no pixels.
+    if (!room.contains(event->rect())) drawFrame(&painter);
     if (text().isEmpty()) return;
     const LaidOut& line = Layout(text());
-    const QRect room = contentsRect();
     const qreal left = (room.width() - line.advance) / 2;
     const qreal top = (room.height() - line.height) / 2;
     QStyleOption option;

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <qpa/qplatformbackingstore.h>
+
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/glue/StdCtrls.h"
@@ -66,6 +70,21 @@ TEST_F(StaticTextTest, KeepsLookingAsQLabelAfterFontPaletteOrStateChange) {
     ExpectSamePixels(QStringLiteral("42"));
     for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) label->setAlignment(Qt::AlignLeft);
     ExpectSamePixels(QStringLiteral("42"));
+}
+
+// On a shown window a new text repaints only the inside of the box; the screen then shows what a
+// QLabel would.
+TEST_F(StaticTextTest, ANewTextOnScreenLooksAsQLabelShowsIt) {
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    for (const char* text : {"7", "100", "42", ""}) {
+        kept.setText(QString::fromUtf8(text));
+        plain.setText(QString::fromUtf8(text));
+        QApplication::processEvents();
+        const QImage screen = host.backingStore()->handle()->toImage();
+        EXPECT_EQ(screen.copy(QRect(kept.pos(), kept.size())), screen.copy(QRect(plain.pos(), plain.size())))
+            << "text \"" << text << "\"";
+    }
 }
 
 }  // namespace
