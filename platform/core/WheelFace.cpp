@@ -44,45 +44,19 @@ void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
             LineSpan(look.borderwidth, acrossLength - look.borderwidth);
         const std::int32_t acrossFirst = std::clamp(span.first, 0, acrossLength);
         const std::int32_t acrossLast = std::clamp(span.second, acrossFirst, acrossLength);
-        // Rows of the frame that no rib crosses lie end to end in both bitmaps: one block copy each.
-        auto copyRows = [&](std::int32_t first, std::int32_t last) {
-            if (first >= last) return;
-            const std::uint32_t* from = frame.ScanLine(first);
-            std::copy(from, from + static_cast<std::ptrdiff_t>(last - first) * w, bitmap.ScanLine(first));
-        };
-        // Columns [first, last) of a row, from the same row of the frame.
-        auto copyColumns = [&](const std::uint32_t* from, std::uint32_t* to, std::int32_t first,
-                               std::int32_t last) {
-            CopyPixels(from + first, from + last, to + first);
-        };
+        const std::uint32_t* frameFirst = frame.ScanLine(0);
+        std::copy(frameFirst, frameFirst + static_cast<std::ptrdiff_t>(w) * h, bitmap.ScanLine(0));
         if (look.vertical) {
-            std::int32_t row = 0;
-            for (const Run& rib : ribs_) {
-                copyRows(row, rib.first);
+            for (const Run& rib : ribs_)
                 for (std::int32_t y = rib.first; y < rib.last; ++y) {
                     std::uint32_t* line = bitmap.ScanLine(y);
-                    const std::uint32_t* from = frame.ScanLine(y);
-                    copyColumns(from, line, 0, acrossFirst);
                     FillPixels(line + acrossFirst, line + acrossLast, notch);
-                    copyColumns(from, line, acrossLast, w);
                 }
-                row = rib.last;
-            }
-            copyRows(row, h);
         } else {
-            copyRows(0, acrossFirst);
             for (std::int32_t y = acrossFirst; y < acrossLast; ++y) {
                 std::uint32_t* line = bitmap.ScanLine(y);
-                const std::uint32_t* from = frame.ScanLine(y);
-                std::int32_t column = 0;
-                for (const Run& rib : ribs_) {
-                    copyColumns(from, line, column, rib.first);
-                    FillPixels(line + rib.first, line + rib.last, notch);
-                    column = rib.last;
-                }
-                copyColumns(from, line, column, w);
+                for (const Run& rib : ribs_) FillPixels(line + rib.first, line + rib.last, notch);
             }
-            copyRows(acrossLast, h);
         }
     }
     if (look.focusLine > 0) {

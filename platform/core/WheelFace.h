@@ -35,8 +35,8 @@ class TWheelFace {
         int focusLine = 0;
     };
 
-    // Composes the face in the bitmap, which takes the look's size. Each pixel is written once: a
-    // row is copied from the frame, or takes the frame's bevel and the notch colour between.
+    // Composes the face in the bitmap, which takes the look's size: the frame comes over in one block
+    // copy and the ribs are filled in over it, straight into the rows.
     void Compose(TBitmap& bitmap, const Look& look);
 
     // The same face drawn as lines and rectangles on the bitmap's canvas, over a copy of the

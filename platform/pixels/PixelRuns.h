@@ -49,18 +49,4 @@ inline void FillFewPixels(std::uint32_t* first, std::ptrdiff_t count, std::uint3
     first[count - 1] = pixel;
 }
 
-/// Copies the pixels [first, last) to `to`. A bevel's few pixels are copied one by one, which costs
-/// less than a call to the library's block copy.
-inline void CopyPixels(const std::uint32_t* first, const std::uint32_t* last, std::uint32_t* to) {
-    const std::ptrdiff_t count = last - first;
-    if (count > 4) {
-        std::memcpy(to, first, static_cast<std::size_t>(count) * sizeof *first);
-        return;
-    }
-    if (count > 0) to[0] = first[0];
-    if (count > 1) to[1] = first[1];
-    if (count > 2) to[2] = first[2];
-    if (count > 3) to[3] = first[3];
-}
-
 }  // namespace ClassLib
