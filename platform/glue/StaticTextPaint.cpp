@@ -10,6 +10,8 @@
 #include <QTextOption>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "platform/glue/StdCtrls.h"
 
@@ -25,7 +27,8 @@ constexpr qsizetype kMostKeptLayouts = 512;
 // The line is placed as Qt places one line of centred text, moved right and down by half the room
 // left around it, so the glyphs land on the pixels QLabel puts them.
 void TStaticText::paintEvent(QPaintEvent* event) {
-    if (!IsOneCentredLine()) {
+    const LaidOut* line = IsOneCentredLine() ? Layout(text()) : nullptr;
+    if (!line) {
         QLabel::paintEvent(event);
         return;
     }
@@ -33,14 +36,12 @@ void TStaticText::paintEvent(QPaintEvent* event) {
     const QRect room = contentsRect();
     // A new text repaints only the inside, where the frame has no pixels.
     if (!room.contains(event->rect())) drawFrame(&painter);
-    if (text().isEmpty()) return;
-    const LaidOut& line = Layout(text());
-    const qreal left = (room.width() - line.advance) / 2;
-    const qreal top = (room.height() - line.height) / 2;
+    const qreal left = (room.width() - line->advance) / 2;
+    const qreal top = (room.height() - line->height) / 2;
     QStyleOption option;
     option.initFrom(this);
     painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    painter.drawStaticText(QPointF(room.x() + left, room.y() + top), line.glyphs);
+    painter.drawStaticText(QPointF(room.x() + left, room.y() + top), line->glyphs);
 }
 
 void TStaticText::changeEvent(QEvent* event) {
@@ -58,13 +59,21 @@ bool TStaticText::IsOneCentredLine() const {
     return plain && alignment() == Qt::AlignCenter && !wordWrap() && margin() == 0 && indent() == -1 &&
            !hasSelectedText() && textInteractionFlags() == Qt::LinksAccessibleByMouse &&
            !shown.contains(u'\n') && !shown.contains(u'&') && !shown.isRightToLeft() &&
-           layoutDirection() == Qt::LeftToRight && pixmap().isNull() && picture().isNull() && !movie();
+           layoutDirection() == Qt::LeftToRight && pixmap().isNull() && picture().isNull() && !movie() &&
+           devicePixelRatio() == 1.0;
 }
 
-const TStaticText::LaidOut& TStaticText::Layout(const QString& text) {
-    const auto kept = laidOut_.constFind(text);
-    if (kept != laidOut_.cend()) return *kept;
-    if (laidOut_.size() >= kMostKeptLayouts) laidOut_.clear();
+// A text is laid out to keep only when it is shown a second time: one shown once, as at start or
+// in a program that never shows it again, costs no more than QLabel's own paint.
+const TStaticText::LaidOut* TStaticText::Layout(const QString& text) {
+    if (text.isEmpty()) return nullptr;
+    const auto kept = laidOut_.find(text);
+    if (kept == laidOut_.end()) {
+        if (laidOut_.size() >= kMostKeptLayouts) laidOut_.clear();
+        laidOut_.insert(text, std::nullopt);
+        return nullptr;
+    }
+    if (*kept) return &**kept;
     LaidOut laid;
     QTextLayout layout(text, font());
     // As Qt lays out a line it does not wrap: trailing spaces count towards its width.
@@ -84,7 +93,8 @@ const TStaticText::LaidOut& TStaticText::Layout(const QString& text) {
     laid.glyphs.setTextFormat(Qt::PlainText);
     laid.glyphs.setTextOption(option);
     laid.glyphs.prepare(QTransform(), font());
-    return *laidOut_.insert(text, laid);
+    *kept = std::move(laid);
+    return &**kept;
 }
 
 }  // namespace ClassLib

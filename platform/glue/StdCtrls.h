@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStaticText>
 #include <functional>
+#include <optional>
 
 namespace ClassLib {
 
@@ -40,9 +41,11 @@ class TStaticText : public QLabel {
     };
 
     bool IsOneCentredLine() const;
-    const LaidOut& Layout(const QString& text);
+    // The kept layout of a text, or none when it is to be painted by QLabel.
+    const LaidOut* Layout(const QString& text);
 
-    QHash<QString, LaidOut> laidOut_;
+    // Each text shown, with its layout from its second showing on.
+    QHash<QString, std::optional<LaidOut>> laidOut_;
 };
 
 class TButton : public QPushButton {

@@ -73,11 +73,11 @@ TEST_F(StaticTextTest, KeepsLookingAsQLabelAfterFontPaletteOrStateChange) {
 }
 
 // On a shown window a new text repaints only the inside of the box; the screen then shows what a
-// QLabel would.
+// QLabel would, for texts shown for the first time and for those shown again.
 TEST_F(StaticTextTest, ANewTextOnScreenLooksAsQLabelShowsIt) {
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    for (const char* text : {"7", "100", "42", ""}) {
+    for (const char* text : {"7", "100", "7", "100", "42", "", "42"}) {
         kept.setText(QString::fromUtf8(text));
         plain.setText(QString::fromUtf8(text));
         QApplication::processEvents();
