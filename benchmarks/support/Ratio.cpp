@@ -7,11 +7,15 @@
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
-// Keeps the console output and remembers each benchmark's wall-clock and processor time per
-// iteration.
+// Shows the console the aggregates of each benchmark's repetitions, or its one run when it is not
+// repeated, and remembers each benchmark's least wall-clock and processor time per iteration over
+// its repetitions. A machine shared with others only ever adds time, and it adds it in stretches that
+// can cover all of one benchmark's repetitions of a median but not of the other's; the fastest
+// repetition of each is the cost of the work itself.
 class TRecordingReporter : public benchmark::ConsoleReporter {
   public:
     // No colour codes, so that the ratio lines after the table read plainly.
@@ -21,12 +25,23 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> processor;
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                wallClock[run.run_name.function_name] = run.GetAdjustedRealTime();
-                processor[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        std::vector<Run> aggregates;
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) {
+                aggregates.push_back(run);
+                continue;
             }
+            const std::string& name = run.run_name.function_name;
+            Keep(wallClock, name, run.GetAdjustedRealTime());
+            Keep(processor, name, run.GetAdjustedCPUTime());
+        }
+        ConsoleReporter::ReportRuns(aggregates.empty() ? runs : aggregates);
+    }
+
+  private:
+    static void Keep(std::map<std::string, double>& least, const std::string& name, double time) {
+        const auto [kept, added] = least.emplace(name, time);
+        if (!added && time < kept->second) kept->second = time;
     }
 };
 
