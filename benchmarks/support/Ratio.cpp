@@ -25,17 +25,17 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> processor;
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> aggregates;
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) {
-                aggregates.push_back(run);
-                continue;
+            if (run.run_type == Run::RT_Iteration) {
+                const std::string& name = run.run_name.function_name;
+                Keep(wallClock, name, run.GetAdjustedRealTime());
+                Keep(processor, name, run.GetAdjustedCPUTime());
+                if (run.repetitions > 1) continue;
             }
-            const std::string& name = run.run_name.function_name;
-            Keep(wallClock, name, run.GetAdjustedRealTime());
-            Keep(processor, name, run.GetAdjustedCPUTime());
+            shown.push_back(run);
         }
-        ConsoleReporter::ReportRuns(aggregates.empty() ? runs : aggregates);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
 
   private:
