@@ -12,10 +12,10 @@
 namespace {
 
 // Shows the console the aggregates of each benchmark's repetitions, or its one run when it is not
-// repeated, and remembers each benchmark's least wall-clock and processor time per iteration over
-// its repetitions. A machine shared with others only ever adds time, and it adds it in stretches that
-// can cover all of one benchmark's repetitions of a median but not of the other's; the fastest
-// repetition of each is the cost of the work itself.
+// repeated, and remembers each benchmark's median wall-clock and processor time per iteration, or
+// those of its one run. A machine shared with others runs slower for stretches; with many short
+// repetitions of both sides shuffled together, each side's median falls in the same stretch, where
+// the fastest repetition of one side may come from a moment the other side never saw.
 class TRecordingReporter : public benchmark::ConsoleReporter {
   public:
     // No colour codes, so that the ratio lines after the table read plainly.
@@ -27,21 +27,14 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                const std::string& name = run.run_name.function_name;
-                Keep(wallClock, name, run.GetAdjustedRealTime());
-                Keep(processor, name, run.GetAdjustedCPUTime());
-                if (run.repetitions > 1) continue;
+            const bool repeated = run.repetitions > 1;
+            if ((run.run_type == Run::RT_Iteration && !repeated) || run.aggregate_name == "median") {
+                wallClock[run.run_name.function_name] = run.GetAdjustedRealTime();
+                processor[run.run_name.function_name] = run.GetAdjustedCPUTime();
             }
-            shown.push_back(run);
+            if (run.run_type != Run::RT_Iteration || !repeated) shown.push_back(run);
         }
         if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
-    }
-
-  private:
-    static void Keep(std::map<std::string, double>& least, const std::string& name, double time) {
-        const auto [kept, added] = least.emplace(name, time);
-        if (!added && time < kept->second) kept->second = time;
     }
 };
 
