@@ -22,8 +22,8 @@ class TPreparedImageView : public QWidget {
 
 // The least Qt does for a drag step in the demonstrator's window: the pointer's move delivered, the
 // eye's and the wheel's areas repainted from images made beforehand, and the read-out given a new
-// text. It has the
-// window's size, and its widgets the places, sizes and read-out font of the window's.
+// text. It has the window's size, and its widgets the places, sizes and read-out font of the
+// window's.
 class TQtFloorWindow : public QWidget {
   public:
     TQtFloorWindow();

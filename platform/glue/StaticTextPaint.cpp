@@ -4,11 +4,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
 #include <QTextOption>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
