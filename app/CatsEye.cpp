@@ -184,8 +184,8 @@ void DrawEyeRows(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t 
         }
         const std::int64_t fromEdge = y;
         const TRingRow piece = ring[static_cast<std::size_t>(std::min(fromEdge, h - 1 - fromEdge))];
-        // The outline's pieces are mostly a few pixels long, which four stores cover whatever the
-        // length, as the canvas's ellipse paints them.
+        // The outline's pieces are mostly a few pixels long, and are painted as the canvas's
+        // ellipse paints them.
         auto outline = [&](std::int64_t from, std::int64_t to) {
             if (to - from <= 4 && (!clipped || (from >= left && to <= right)))
                 FillFewPixels(line + from, to - from, black);

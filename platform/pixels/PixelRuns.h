@@ -39,14 +39,15 @@ inline void FillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t 
     std::memcpy(last - 4, quad, sizeof quad);
 }
 
-/// Writes pixel over one to four pixels from first with the same four stores whatever the count, so
-/// runs whose short lengths change from one to the next, like the pieces of an ellipse's ring, cost
-/// no branch on their length.
+/// Writes pixel over one to four pixels from first. Most pieces of an ellipse's ring are one or two
+/// pixels long, row after row, and take one store or two; the longer ones come in stretches of rows
+/// near the ring's ends, so the branches on the length are mostly foreseen.
 inline void FillFewPixels(std::uint32_t* first, std::ptrdiff_t count, std::uint32_t pixel) {
     first[0] = pixel;
-    first[(count - 1) >> 1] = pixel;
-    first[count >> 1] = pixel;
-    first[count - 1] = pixel;
+    if (count > 1) {
+        first[count - 1] = pixel;
+        if (count > 2) first[1] = first[2] = pixel;
+    }
 }
 
 }  // namespace ClassLib
