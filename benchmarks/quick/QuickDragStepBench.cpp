@@ -87,7 +87,10 @@ void BM_QuickWheelDragStep(benchmark::State& state) {
     Scene scene("import QuorRotationBtn\nThumbWheel { from: 0; to: 100; stepSize: 1; value: 50 }");
     DragSteps(state, scene, scene.item->property("pixelsPerStep").toDouble());
 }
-BENCHMARK(BM_QuickWheelDragStep);
+// Timed by the processor time of the whole program, as the demonstrator's drag step is: on the
+// offscreen platform all of a step's work is done in this process, and the waits for the next frame
+// are not work.
+BENCHMARK(BM_QuickWheelDragStep)->MeasureProcessCPUTime();
 
 // Qt Quick Controls' own slider, upright at the same size and range, dragged by its handle.
 void BM_QuickSliderDragStep(benchmark::State& state) {
@@ -99,7 +102,7 @@ void BM_QuickSliderDragStep(benchmark::State& state) {
     const double travel = scene.item->height() - handle.height();
     DragSteps(state, scene, std::ceil(travel / 100.0));
 }
-BENCHMARK(BM_QuickSliderDragStep);
+BENCHMARK(BM_QuickSliderDragStep)->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     qml_register_types_QuorRotationBtn();
-    return RunBenchmarksAndPrintRatios(
-        argc, argv,
-        {{"quickwheel_dragstep_vs_quickslider", "BM_QuickWheelDragStep", "BM_QuickSliderDragStep"}});
+    return RunBenchmarksAndPrintRatios(argc, argv,
+                                       {{"quickwheel_dragstep_vs_quickslider", "BM_QuickWheelDragStep",
+                                         "BM_QuickSliderDragStep", TTimeBase::processor}});
 }

@@ -63,7 +63,10 @@ void BM_ThumbWheelDragStep(benchmark::State& state) {
     window.slider->setRange(0, 100);
     DragSteps(state, window, window.slider->rect().center(), window.slider->pixelsPerStep());
 }
-BENCHMARK(BM_ThumbWheelDragStep);
+// Timed by the processor time of the whole program, as the demonstrator's drag step is: on the
+// offscreen platform all of a step's work is done in this process, and the waits for the next frame
+// are not work.
+BENCHMARK(BM_ThumbWheelDragStep)->MeasureProcessCPUTime();
 
 // The same step on Qt's slider: its handle dragged by one pixel, over a range of one value a pixel.
 void BM_QSliderDragStep(benchmark::State& state) {
@@ -71,7 +74,7 @@ void BM_QSliderDragStep(benchmark::State& state) {
     window.slider->setRange(0, HandleTravel(*window.slider));
     DragSteps(state, window, HandleCentre(*window.slider), 1);
 }
-BENCHMARK(BM_QSliderDragStep);
+BENCHMARK(BM_QSliderDragStep)->MeasureProcessCPUTime();
 
 // The face composed for each value in turn, as a paint composes it.
 void BM_ThumbWheelFace(benchmark::State& state) {
@@ -110,6 +113,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     return RunBenchmarksAndPrintRatios(
         argc, argv,
-        {{"thumbwheel_dragstep_vs_qslider", "BM_ThumbWheelDragStep", "BM_QSliderDragStep"},
+        {{"thumbwheel_dragstep_vs_qslider", "BM_ThumbWheelDragStep", "BM_QSliderDragStep",
+          TTimeBase::processor},
          {"thumbwheel_face_vs_fill", "BM_ThumbWheelFace", "BM_FillThumbWheelBitmap", TTimeBase::processor}});
 }
