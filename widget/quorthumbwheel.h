@@ -16,12 +16,12 @@ class QuorThumbWheelPrivate;
  * A thumbwheel with QAbstractSlider's contract: a ribbed wheel seen from the side, turned by
  * dragging along its axis, by keys and by the scroll wheel as a QSlider is.
  *
- * Every #pixelsPerStep pixels of travel along the axis make one singleStep(); the ribs roll pixel by
+ * Every pixelsPerStep() pixels of travel along the axis make one singleStep(); the ribs roll pixel by
  * pixel under the pointer while the value moves by whole steps. Up turns a vertical wheel towards
  * its maximum and right a horizontal one, the other way when invertedControls() is set. With
- * #wrapping, the value goes on from the minimum past the maximum and back. With a #mass, a wheel
- * released while moving keeps turning and slows to rest; with #springsBack it returns to its
- * #restValue when released.
+ * wrapping(), the value goes on from the minimum past the maximum and back. With a mass(), a wheel
+ * released while moving keeps turning and slows to rest; with springsBack() it returns to its
+ * restValue() when released.
  *
  * The colours follow the widget's palette until the program sets them.
  */
@@ -51,7 +51,7 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     /// The flywheel's mass in seconds: the time in which a released wheel's speed falls to 1/e of
     /// what the hand gave it; 0 (off) by default, at most 100.
     Q_PROPERTY(double mass READ mass WRITE setMass)
-    /// Whether a released wheel returns to #restValue; off by default.
+    /// Whether a released wheel returns to restValue(); off by default.
     Q_PROPERTY(bool springsBack READ springsBack WRITE setSpringsBack)
     /// The value a wheel that springs back returns to; 0 by default.
     Q_PROPERTY(int restValue READ restValue WRITE setRestValue)
@@ -113,9 +113,9 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     double mass() const;
     /// Sets the flywheel's mass in seconds, held to 0..100.
     void setMass(double seconds);
-    /// Whether a released wheel returns to #restValue.
+    /// Whether a released wheel returns to restValue().
     bool springsBack() const;
-    /// Sets whether a released wheel returns to #restValue.
+    /// Sets whether a released wheel returns to restValue().
     void setSpringsBack(bool on);
     /// The value a wheel that springs back returns to.
     int restValue() const;

@@ -21,6 +21,9 @@ TAnswer Ask(const QStringList& arguments, const QString& platform = QStringLiter
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // Without a UTF-8 locale newer Qt notes on stderr that it chose one; a user's desktop sets one.
+    for (const char* name : {"LANG", "LC_CTYPE", "LC_MESSAGES"}) environment.remove(name);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
 
     QProcess program;
