@@ -6,6 +6,7 @@
 // lengths.
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformbackingstore.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QBackingStore>
 #include <QSignalSpy>
 #include <QtGlobal>
@@ -150,6 +151,18 @@ TEST_P(WheelDeviceScaleTest, ScreenShowsTheFaceComposedAtScaledLengths) {
     ExpectShows(host, expected, tested.focused);
 }
 
+// Sets a screen's scale factor as a platform would change it. From Qt 6.6 a window keeps its
+// ratio until the platform reports that it changed.
+void SetScreenFactor(QScreen* screen, QWindow* window, double factor) {
+    QHighDpiScaling::setScreenFactor(screen, factor);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(
+        window);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
 // A screen whose scale changes under a shown window: the wheel is composed again at the new ratio.
 TEST_F(WheelAtScale, FollowsAChangeOfItsScreensScale) {
     // Without a scale factor at start the offscreen platform keeps a shown window's backing store at
@@ -162,14 +175,16 @@ TEST_F(WheelAtScale, FollowsAChangeOfItsScreensScale) {
     Turn(9);
     Release();
     QScreen* screen = host.screen();
-    QHighDpiScaling::setScreenFactor(screen, 2);
+    QWindow* window = host.windowHandle();
+    SetScreenFactor(screen, window, 2);
     struct Restore {
         QScreen* screen;
+        QWindow* window;
         ~Restore() {
-            QHighDpiScaling::setScreenFactor(screen, 1);
+            SetScreenFactor(screen, window, 1);
             QApplication::processEvents();
         }
-    } restore{screen};
+    } restore{screen, window};
     QApplication::processEvents();
     const double ratio = wheel->devicePixelRatioF();
     ASSERT_EQ(ratio, scale->factor * 2);

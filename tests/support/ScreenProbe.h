@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +20,25 @@ inline bool ShowAndSettle(QWidget& window) {
     const bool exposed = QTest::qWaitForWindowExposed(&window);
     QApplication::processEvents();
     return exposed;
+}
+
+// Makes a change that must repaint the widget and waits until the widget has painted. Newer Qt
+// paints on the window's next frame rather than at the next pass of the event loop.
+template <typename Change>
+bool ChangeAndWaitForPaint(QWidget& widget, Change change) {
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) seen = true;
+            return false;
+        }
+    } filter;
+    widget.installEventFilter(&filter);
+    change();
+    const bool painted = QTest::qWaitFor([&] { return filter.seen; });
+    widget.removeEventFilter(&filter);
+    QApplication::processEvents();
+    return painted;
 }
 
 // What the screen shows of a widget, read back from its window as the platform holds it.

@@ -25,7 +25,8 @@ QColor QColorOf(TColor color) {
 
 // The window's pixels at device resolution, as the platform shows them.
 QImage Shown(QWidget& window) {
-    return window.backingStore()->handle()->toImage();
+    // A copy: the backing store keeps painting into the image it hands out.
+    return window.backingStore()->handle()->toImage().copy();
 }
 
 int Count(const QImage& image, const QColor& color) {
@@ -124,7 +125,7 @@ TEST(ThumbWheelFace, EqualsTheClassLibraryWheelsPixelForPixel) {
             if (c.focused) {
                 host.activateWindow();
                 EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
-                wheel.setFocus(Qt::TabFocusReason);
+                EXPECT_TRUE(ChangeAndWaitForPaint(wheel, [&] { wheel.setFocus(Qt::TabFocusReason); }));
             }
             QApplication::processEvents();
             return Shown(host);
