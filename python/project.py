@@ -4,6 +4,7 @@
 
 import os
 import shlex
+import shutil
 import subprocess
 
 from pyqtbuild import PyQtProject
@@ -30,3 +31,9 @@ class QuorRotationBtnProject(PyQtProject):
         bindings.library_dirs.extend(w[2:] for w in pkg_config("--libs-only-L"))
         bindings.libraries.append("QuorRotationBtn")
         super().update(tool)
+
+    def apply_user_defaults(self, tool):
+        # Debian names Qt 6's qmake qmake6, which PyQt-builder does not look for.
+        if self.builder.qmake is None:
+            self.builder.qmake = shutil.which("qmake6")
+        super().apply_user_defaults(tool)
