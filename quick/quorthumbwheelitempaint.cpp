@@ -43,9 +43,7 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     if (!node) node = new FaceNode;
     const double ratio = window()->effectiveDevicePixelRatio();
-    // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
-    const std::int64_t offset =
-        orientation_ == Qt::Horizontal ? travel_.MaxOffset() - travel_.Turned() : travel_.Turned();
+    const std::int64_t offset = model_.FaceOffset();
     const TWheelFace::Look look{.width = w,
                                 .height = h,
                                 .vertical = orientation_ == Qt::Vertical,

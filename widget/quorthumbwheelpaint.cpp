@@ -19,16 +19,8 @@ TColor ColorOf(const QColor& color) {
 
 }  // namespace
 
-// Counted from the far end when horizontal, as the class-library wheel counts it, so that the ribs
-// follow a pointer dragged rightwards; mirrored when the travel is.
-std::int64_t QuorThumbWheelPrivate::FaceOffset() const {
-    const bool mirrored =
-        (q.orientation() == Qt::Horizontal) != (q.invertedAppearance() != q.invertedControls());
-    const std::int64_t turned = travel.Offset() + laps * (travel.MaxOffset() + 1);
-    return mirrored ? travel.MaxOffset() - turned : turned;
-}
-
 void QuorThumbWheelPrivate::Compose(double ratio) {
+    FitDirection();
     const TWheelFace::Look look{q.width(),
                                 q.height(),
                                 q.orientation() == Qt::Vertical,
@@ -41,7 +33,7 @@ void QuorThumbWheelPrivate::Compose(double ratio) {
                                 notchSpacing,
                                 0,
                                 q.hasFocus() ? 1 : 0};
-    face.Compose(bitmap, TWheelFace::AtDevicePixels(look, FaceOffset(), ratio));
+    face.Compose(bitmap, TWheelFace::AtDevicePixels(look, model.FaceOffset(), ratio));
 }
 
 void QuorThumbWheel::paintEvent(QPaintEvent*) {
