@@ -8,18 +8,13 @@
 #include <memory>
 
 #include "platform/core/WheelFace.h"
+#include "platform/glue/ToTColor.h"
 #include "platform/pixels/Bitmap.h"
 #include "quick/quorthumbwheelitem.h"
 
 using namespace ClassLib;
 
 namespace {
-
-TColor Native(const QColor& color) {
-    const QRgb rgb = color.rgb();
-    return static_cast<TColor>(qBlue(rgb)) << 16 | static_cast<TColor>(qGreen(rgb)) << 8 |
-           static_cast<TColor>(qRed(rgb));
-}
 
 // The node owns the face's bitmap and the texture made of it.
 class FaceNode : public QSGSimpleTextureNode {
@@ -47,10 +42,10 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const TWheelFace::Look look{.width = w,
                                 .height = h,
                                 .vertical = orientation_ == Qt::Vertical,
-                                .background = Native(backgroundColor()),
-                                .light = Native(bevelTopLeftColor()),
-                                .shade = Native(bevelBottomRightColor()),
-                                .notch = Native(notchColor()),
+                                .background = ToTColor(backgroundColor()),
+                                .light = ToTColor(bevelTopLeftColor()),
+                                .shade = ToTColor(bevelBottomRightColor()),
+                                .notch = ToTColor(notchColor()),
                                 .borderwidth = borderWidth_,
                                 .notchwidth = notchWidth_,
                                 .notchSpacing = notchSpacing_,

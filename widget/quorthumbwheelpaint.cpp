@@ -5,29 +5,20 @@
 #include <QPainter>
 #include <utility>
 
+#include "platform/glue/ToTColor.h"
 #include "widget/quorthumbwheel_p.h"
 
 using namespace ClassLib;
-
-namespace {
-
-TColor ColorOf(const QColor& color) {
-    const QRgb rgb = color.rgb();
-    return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 |
-           static_cast<TColor>(qBlue(rgb)) << 16;
-}
-
-}  // namespace
 
 void QuorThumbWheelPrivate::Compose(double ratio) {
     FitDirection();
     const TWheelFace::Look look{q.width(),
                                 q.height(),
                                 q.orientation() == Qt::Vertical,
-                                ColorOf(Background()),
-                                ColorOf(BevelTopLeft()),
-                                ColorOf(BevelBottomRight()),
-                                ColorOf(Notch()),
+                                ToTColor(Background()),
+                                ToTColor(BevelTopLeft()),
+                                ToTColor(BevelBottomRight()),
+                                ToTColor(Notch()),
                                 borderWidth,
                                 notchWidth,
                                 notchSpacing,
