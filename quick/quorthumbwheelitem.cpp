@@ -3,8 +3,10 @@
 
 #include "quick/quorthumbwheelitem.h"
 
-#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQml/qqml.h>
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QMetaType>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -32,12 +34,17 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
 QuorThumbWheelItem::~QuorThumbWheelItem() = default;
 
 // A screen reader finds a slider whose value, from, to and stepSize it reads and sets, unless the
-// scene gave the wheel a role of its own.
+// scene gave the wheel a role of its own. Qt Quick keeps an item's role on its attached Accessible
+// object, whose class is not public: the object is reached through the QML type system, which
+// knows its type once QtQuick is imported, and its role through the properties QML sets.
 void QuorThumbWheelItem::componentComplete() {
     QQuickItem::componentComplete();
-    auto* accessible =
-        qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this));
-    if (accessible && accessible->role() == QAccessible::NoRole) accessible->setRole(QAccessible::Slider);
+    const QMetaObject* attachedType = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!attachedType) return;
+    QObject* accessible =
+        qmlAttachedPropertiesObject(this, qmlAttachedPropertiesFunction(this, attachedType));
+    if (accessible && accessible->property("role").toInt() == QAccessible::NoRole)
+        accessible->setProperty("role", QAccessible::Slider);
 }
 
 void QuorThumbWheelItem::setFrom(double from) {

@@ -18,7 +18,7 @@ class WindowAccessTest : public WindowTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(ShowAndSettle(*window));
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void Key(Qt::Key key) {

@@ -262,7 +262,7 @@ TEST_F(GraphicControlTest, FocusComingAndGoingIsNotified) {
     other->setFocusPolicy(Qt::StrongFocus);
     control->setFocusPolicy(Qt::TabFocus);
     ASSERT_TRUE(ShowAndSettle(host));
-    QApplication::setActiveWindow(&host);
+    host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     other->setFocus(Qt::OtherFocusReason);
     control->calls.clear();

@@ -278,7 +278,7 @@ TEST(WheelFocusTest, OnlyTabGivesTheWheelFocusAndOnlyThenItShowsARing) {
     wheel->setMaximum(100);
     wheel->setPixelratio(4);
     ASSERT_TRUE(ShowAndSettle(window));
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_EQ(QApplication::focusWidget(), button);
     TBitmap unfocused(30, 100);

@@ -62,7 +62,7 @@ void WheelModel::SetFocused(bool focused) {
     }
     if (!host_.isVisible()) {
         host_.show();
-        QApplication::setActiveWindow(&host_);
+        host_.activateWindow();
         if (!QTest::qWaitForWindowActive(&host_))
             throw std::runtime_error("the wheel's twin cannot take focus");
     }

@@ -356,4 +356,34 @@ TEST(ThumbWheelItemAccessibleTest, AScreenReaderFindsASliderAndReadsAndSetsItsVa
     EXPECT_EQ(scene.wheel->value(), 10.0);
 }
 
+// The wheel is a slider whether or not the scene says anything of its accessibility, and a role the
+// scene gives it wins.
+TEST(ThumbWheelItemAccessibleTest, TheRoleIsSliderUnlessTheSceneGivesOne) {
+    AccessibleEvents events([](QAccessibleEvent&) {});
+    struct Case {
+        QByteArray accessible;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Case cases[] = {
+        {"", QAccessible::Slider, ""},
+        {"Accessible.name: \"volume\"", QAccessible::Slider, "volume"},
+        {"Accessible.role: Accessible.Dial; Accessible.name: \"pan\"", QAccessible::Dial, "pan"},
+        {"Accessible.role: Accessible.Button", QAccessible::Button, ""},
+    };
+    for (const Case& c : cases) {
+        QuickScene scene("to: 10; value: 3; " + c.accessible);
+        scene.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window)) << c.accessible.constData();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(scene.wheel);
+        ASSERT_NE(accessible, nullptr) << c.accessible.constData();
+        EXPECT_EQ(accessible->role(), c.role) << c.accessible.constData();
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name) << c.accessible.constData();
+        if (c.role == QAccessible::Slider) {
+            ASSERT_NE(accessible->valueInterface(), nullptr) << c.accessible.constData();
+            EXPECT_EQ(accessible->valueInterface()->currentValue().toDouble(), 3) << c.accessible.constData();
+        }
+    }
+}
+
 }  // namespace

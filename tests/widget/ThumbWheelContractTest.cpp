@@ -341,7 +341,8 @@ TEST(ThumbWheelContract, FocusByTabAndByClick) {
     layout->addWidget(wheel);
     layout->addWidget(after);
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     before->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     QTest::keyClick(before, Qt::Key_Tab);

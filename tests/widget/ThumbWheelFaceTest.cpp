@@ -122,7 +122,8 @@ TEST(ThumbWheelFace, EqualsTheClassLibraryWheelsPixelForPixel) {
         // Each window is read while it is the active one, so that only its wheel can have focus.
         auto shown = [&](QWidget& host, QWidget& wheel) {
             if (c.focused) {
-                QApplication::setActiveWindow(&host);
+                host.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
                 wheel.setFocus(Qt::TabFocusReason);
             }
             QApplication::processEvents();
