@@ -3,29 +3,26 @@
 
 #include "controls/WheelKeys.h"
 
-#include <algorithm>
-
 #include "platform/glue/KeyTypes.h"
 
 namespace ClassLib {
 
-std::optional<int> KeyTarget(std::uint16_t key, int position, int maximum) {
-    const int page = std::max(1, maximum / 10);
+std::optional<TWheelKey> WheelKeyOf(std::uint16_t key) {
     switch (key) {
         case VK_UP:
         case VK_RIGHT:
-            return position + 1;
+            return TWheelKey::StepUp;
         case VK_DOWN:
         case VK_LEFT:
-            return position - 1;
+            return TWheelKey::StepDown;
         case VK_PRIOR:
-            return position + page;
+            return TWheelKey::PageUp;
         case VK_NEXT:
-            return position - page;
+            return TWheelKey::PageDown;
         case VK_HOME:
-            return 0;
+            return TWheelKey::Home;
         case VK_END:
-            return maximum;
+            return TWheelKey::End;
         default:
             return std::nullopt;
     }

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/WheelModel.h"
+
 namespace ClassLib {
 
-// The position a key asks the wheel for, 0 to `maximum` not yet enforced; nothing for a key the
-// wheel does not take. Up and Right go one position up, Down and Left one down, whatever the
-// wheel's orientation; Page Up and Page Down a tenth of the range (at least one); Home and End to
-// the ends.
-std::optional<int> KeyTarget(std::uint16_t key, int position, int maximum);
+// The wheel's key for a virtual key code, nothing for a key the wheel does not take. Up and Right go
+// one position up, Down and Left one down, whatever the wheel's orientation; Page Up and Page Down a
+// page; Home and End to the ends.
+std::optional<TWheelKey> WheelKeyOf(std::uint16_t key);
 
 }  // namespace ClassLib

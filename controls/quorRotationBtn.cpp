@@ -36,16 +36,18 @@ TQuorRotationBtn::TQuorRotationBtn(QWidget* AOwner)
 TQuorRotationBtn::~TQuorRotationBtn() = default;
 
 void TQuorRotationBtnPrivate::FitTravel() {
-    FTravel.SetRange(Fmaximum, Fpixelratio, false);
+    FModel.SetPixelsPerStep(Fpixelratio);
+    FModel.SetIntegerRange(0, Fmaximum, 1);
 }
 
 void TQuorRotationBtnPrivate::PlaceAt(quint8 value) {
-    FTravel.Place(static_cast<std::int64_t>(value) * FTravel.PixelsPerStep());
+    FModel.Place(static_cast<std::int64_t>(value) * FModel.Travel().PixelsPerStep());
 }
 
 bool TQuorRotationBtnPrivate::StorePosition(quint8 value) {
     if (value == Fposition) return true;
     Fposition = value;
+    FModel.StoreValue(value);
     const QPointer<TQuorRotationBtn> alive(&q);
     Q_EMIT q.positionChanged(value);
     if (!alive) return false;
@@ -125,6 +127,7 @@ void TQuorRotationBtn::setOrientation(Torientation value) {
         SetWidth(oldHeight);
     }
     d->Forientation = value;
+    d->FModel.SetDirection(value == orHorizontal, false);
     d->FitSizePolicy();
     PaintButton();
 }
@@ -179,9 +182,9 @@ void TQuorRotationBtn::setPosition(quint8 value) {
 void TQuorRotationBtn::setMaximum(quint8 value) {
     d->Fmaximum = value;
     // A position the program put past the old maximum stays where it is unless the new one is below it.
-    const std::int64_t offset = d->FTravel.Offset();
+    const std::int64_t offset = d->FModel.Travel().Offset();
     d->FitTravel();
-    d->FTravel.Place(offset);
+    d->FModel.Place(offset);
     if (value < d->Fposition) {
         d->PlaceAt(value);
         if (!d->StorePosition(value)) return;
@@ -241,18 +244,17 @@ void TQuorRotationBtn::MouseMove(TShiftState Shift, int X, int Y) {
     const std::int32_t dy = Y - d->FLastY;
     d->FLastX = X;
     d->FLastY = Y;
-    // Right turns a horizontal wheel forward, up a vertical one.
-    d->TurnBy(d->Forientation == orHorizontal ? dx : -dy);
+    d->TurnBy(d->FModel.TravelOf(dx, dy));
 }
 
 void TQuorRotationBtnPrivate::TurnBy(std::int64_t pixels) {
-    FTravel.Move(pixels);
+    FModel.TurnBy(pixels);
     FollowTravel();
 }
 
 // A handler of either signal may delete the wheel; then nothing of it is touched again.
 void TQuorRotationBtnPrivate::FollowTravel() {
-    const auto reached = static_cast<quint8>(FTravel.Step());
+    const auto reached = static_cast<quint8>(FModel.Travel().Step());
     if (reached != Fposition) {
         const QPointer<TQuorRotationBtn> alive(&q);
         if (!StorePosition(reached)) return;

@@ -13,17 +13,19 @@ void TQuorRotationBtnPrivate::TurnToPosition(int target) {
     if (FDragging) return;
     const int held = std::clamp(target, 0, static_cast<int>(Fmaximum));
     if (held == Fposition) return;
-    FTravel.SetStep(held);
+    FModel.TurnToStep(held);
     FollowTravel();
 }
 
 // A key the wheel knows is taken even during a drag, when it does nothing, so it never reaches
 // the window instead.
 void TQuorRotationBtn::KeyDown(std::uint16_t& Key, TShiftState) {
-    const std::optional<int> target = KeyTarget(Key, d->Fposition, d->Fmaximum);
-    if (!target) return;
+    const std::optional<TWheelKey> key = WheelKeyOf(Key);
+    if (!key) return;
     Key = 0;
-    d->TurnToPosition(*target);
+    // A page is a tenth of the range rounded down, at least one position.
+    const int page = std::max(1, d->Fmaximum / 10);
+    d->TurnToPosition(static_cast<int>(TWheelModel::KeyTarget(*key, d->Fposition, d->Fmaximum, page)));
 }
 
 // The wheel follows the fingers or the wheel under them, whatever way the desktop scrolls pages.
@@ -34,12 +36,11 @@ bool TQuorRotationBtn::DoMouseWheel(TShiftState, const TScrollDelta& Delta) {
     const int direction = Delta.Inverted ? -1 : 1;
     if (Delta.Pixels != 0)
         d->TurnBy(direction * Delta.Pixels);
-    else if (const int steps = d->FScroll.Add(direction * Delta.Angle, Delta.LinesPerNotch); steps != 0)
+    else if (const int steps = d->FModel.ScrollSteps(direction * Delta.Angle, Delta.LinesPerNotch);
+             steps != 0)
         d->TurnToPosition(d->Fposition + steps);
     if (!alive) return true;
-    if ((d->Fposition >= d->Fmaximum && d->FScroll.Pending() > 0) ||
-        (d->Fposition == 0 && d->FScroll.Pending() < 0))
-        d->FScroll.Drop();
+    d->FModel.DropScrollAtEnd();
     return true;
 }
 

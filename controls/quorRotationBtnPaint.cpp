@@ -21,8 +21,7 @@ void TQuorRotationBtn::PaintButton() {
     const double ratio = SurfaceRatio();
     auto device = [ratio](std::int32_t length) { return DeviceLength(length, ratio); };
     const bool vertical = d->Forientation == TQuorRotationBtn::orVertical;
-    // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
-    const std::int32_t offset = vertical ? d->FPixelPos() : d->FPixelMax() - d->FPixelPos();
+    const auto offset = static_cast<std::int32_t>(d->FModel.FaceOffset());
     d->FFace.Compose(*d->FBitmap,
                      {device(Width()), device(Height()), vertical, d->FBGcolor, d->Fbordercolor1,
                       d->Fbordercolor2, d->FnotchColor, device(d->Fborderwidth), device(d->Fnotchwidth),

@@ -8,9 +8,8 @@
 
 #include "controls/WheelKeys.h"
 #include "controls/quorRotationBtn.h"
-#include "platform/core/ScrollSteps.h"
 #include "platform/core/WheelFace.h"
-#include "platform/core/WheelTravel.h"
+#include "platform/core/WheelModel.h"
 #include "platform/pixels/Bitmap.h"
 
 // The wheel's state and the rules that change it, behind the public class.
@@ -31,8 +30,8 @@ class TQuorRotationBtnPrivate {
     void FollowTravel();
 
     // How far the wheel has been turned, in pixels of travel, and the most it can be.
-    std::int32_t FPixelPos() const { return static_cast<std::int32_t>(FTravel.Offset()); }
-    std::int32_t FPixelMax() const { return static_cast<std::int32_t>(FTravel.MaxOffset()); }
+    std::int32_t FPixelPos() const { return static_cast<std::int32_t>(FModel.Travel().Offset()); }
+    std::int32_t FPixelMax() const { return static_cast<std::int32_t>(FModel.Travel().MaxOffset()); }
     // A position on the first pixel of its step, past the maximum too when the program puts it there.
     void PlaceAt(quint8 value);
     // The travel's range follows the maximum and the pixels per position (0 counts as 1).
@@ -61,9 +60,10 @@ class TQuorRotationBtnPrivate {
     // paint.
     ClassLib::TBitmap* FBitmap = nullptr;
     ClassLib::TWheelFace FFace;
-    ClassLib::TScrollSteps FScroll;
     bool FDragging = false;
     std::int32_t FLastX = 0;
     std::int32_t FLastY = 0;
-    ClassLib::TWheelTravel FTravel;
+    // Positions 0 .. Fmaximum a whole step apart; the control's own rules (a position past the
+    // maximum, the byte) stay here, the wheel's in the model.
+    ClassLib::TWheelModel FModel;
 };

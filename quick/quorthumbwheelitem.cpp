@@ -11,13 +11,6 @@
 #include <chrono>
 #include <cmath>
 
-namespace {
-
-// Far more steps than any pointer could travel, yet few enough that pixels of travel stay exact.
-constexpr double kMostSteps = 1e12;
-
-}  // namespace
-
 QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     : QQuickItem(parent), clock_([] {
           return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -30,8 +23,8 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     setImplicitSize(30, 120);
-    travel_.SetRange(0, 10, false);
-    FitTravel();
+    model_.SetPixelsPerStep(10);
+    FitRange();
     frames_.setTimerType(Qt::PreciseTimer);
     connect(&frames_, &QTimer::timeout, this, &QuorThumbWheelItem::Frame);
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
@@ -57,23 +50,23 @@ void QuorThumbWheelItem::componentComplete() {
 void QuorThumbWheelItem::setFrom(double from) {
     if (from == from_) return;
     from_ = from;
-    FitTravel();
+    FitRange();
     emit fromChanged();
-    Apply(value_, false);
+    Apply(value(), false);
 }
 
 void QuorThumbWheelItem::setTo(double to) {
     if (to == to_) return;
     to_ = to;
-    FitTravel();
+    FitRange();
     emit toChanged();
-    Apply(value_, false);
+    Apply(value(), false);
 }
 
 void QuorThumbWheelItem::setStepSize(double step) {
     if (step == stepSize_) return;
     stepSize_ = step;
-    FitTravel();
+    FitRange();
     emit stepSizeChanged();
 }
 
@@ -86,6 +79,7 @@ void QuorThumbWheelItem::setValue(double value) {
 void QuorThumbWheelItem::setOrientation(Qt::Orientation orientation) {
     if (orientation == orientation_) return;
     orientation_ = orientation;
+    model_.SetDirection(orientation == Qt::Horizontal, false);
     setImplicitSize(implicitHeight(), implicitWidth());
     emit orientationChanged();
     update();
@@ -100,20 +94,20 @@ void QuorThumbWheelItem::setLive(bool live) {
 void QuorThumbWheelItem::setPixelsPerStep(int pixels) {
     pixels = std::clamp(pixels, 1, 1000);
     if (pixels == pixelsPerStep()) return;
-    travel_.SetRange(travel_.Steps(), pixels, wrap());
+    model_.SetPixelsPerStep(pixels);
     emit pixelsPerStepChanged();
     update();
 }
 
 void QuorThumbWheelItem::setWrap(bool wrap) {
     if (wrap == this->wrap()) return;
-    travel_.SetRange(travel_.Steps(), pixelsPerStep(), wrap);
+    model_.SetWrapping(wrap);
     emit wrapChanged();
     update();
 }
 
 void QuorThumbWheelItem::setMass(double seconds) {
-    seconds = seconds > 0.0 ? std::min(seconds, 100.0) : 0.0;
+    seconds = ClassLib::TWheelModel::HeldMass(seconds);
     if (seconds == mass_) return;
     mass_ = seconds;
     emit massChanged();
@@ -175,47 +169,23 @@ void QuorThumbWheelItem::decrease() {
     TurnBySteps(-1);
 }
 
-double QuorThumbWheelItem::Step() const {
-    const double span = std::abs(to_ - from_);
-    const double step = std::isfinite(stepSize_) && stepSize_ > 0.0 ? stepSize_ : 1.0;
-    // A step far below the span would make more steps than travel can count.
-    return std::max(step, span / kMostSteps);
-}
-
-double QuorThumbWheelItem::Held(double value) const {
-    if (!std::isfinite(value)) return from_;
-    return std::clamp(value, std::min(from_, to_), std::max(from_, to_));
-}
-
-std::int64_t QuorThumbWheelItem::StepOf(double value) const {
-    value = Held(value);
-    if (value == to_) return travel_.Steps();
-    // A value a rounding error short of a step's first is on that step.
-    const double steps = std::abs(value - from_) / Step();
-    return std::min(static_cast<std::int64_t>(std::floor(steps + 1e-9)), travel_.Steps());
-}
-
-double QuorThumbWheelItem::ValueOfStep(std::int64_t step) const {
-    if (step >= travel_.Steps()) return to_;
-    return Held(from_ + (to_ >= from_ ? 1.0 : -1.0) * static_cast<double>(step) * Step());
-}
-
-void QuorThumbWheelItem::FitTravel() {
-    const double steps = std::ceil(std::abs(to_ - from_) / Step() - 1e-9);
-    travel_.SetRange(static_cast<std::int64_t>(std::max(steps, 0.0)), pixelsPerStep(), wrap());
-    travel_.SetStep(StepOf(value_));
+void QuorThumbWheelItem::FitRange() {
+    model_.SetRealRange(from_, to_, stepSize_);
     update();
 }
 
+// While the hand or the motion turns the wheel, the ribs stay where they turned it.
 void QuorThumbWheelItem::Apply(double value, bool byUser) {
-    value = Held(value);
-    if (!pressed_ && motion_.Moving() == ClassLib::TWheelMotion::Kind::None &&
-        travel_.Step() != StepOf(value)) {
-        travel_.SetStep(StepOf(value));
-        update();
+    value = model_.Held(value);
+    const double before = model_.Value();
+    if (!pressed_ && model_.Moving() == ClassLib::TWheelMotion::Kind::None) {
+        const std::int64_t offset = model_.Travel().Offset();
+        model_.SetValue(value);
+        if (model_.Travel().Offset() != offset) update();
+    } else {
+        model_.StoreValue(value);
     }
-    if (value == value_) return;
-    value_ = value;
+    if (value == before) return;
     emit valueChanged();
     if (byUser) emit moved();
 }

@@ -13,9 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/core/ScrollSteps.h"
-#include "platform/core/WheelMotion.h"
-#include "platform/core/WheelTravel.h"
+#include "platform/core/WheelModel.h"
 #include "platform/glue/WheelPaletteRoles.h"
 
 // The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
@@ -57,7 +55,7 @@ class QuorThumbWheelItem : public QQuickItem {
     void setFrom(double from);
     double to() const { return to_; }
     void setTo(double to);
-    double value() const { return value_; }
+    double value() const { return model_.Value(); }
     void setValue(double value);
     double stepSize() const { return stepSize_; }
     void setStepSize(double step);
@@ -66,9 +64,9 @@ class QuorThumbWheelItem : public QQuickItem {
     bool isPressed() const { return pressed_; }
     bool live() const { return live_; }
     void setLive(bool live);
-    int pixelsPerStep() const { return travel_.PixelsPerStep(); }
+    int pixelsPerStep() const { return model_.Travel().PixelsPerStep(); }
     void setPixelsPerStep(int pixels);
-    bool wrap() const { return travel_.Wrapping(); }
+    bool wrap() const { return model_.Travel().Wrapping(); }
     void setWrap(bool wrap);
     double mass() const { return mass_; }
     void setMass(double seconds);
@@ -140,12 +138,7 @@ class QuorThumbWheelItem : public QQuickItem {
     void SetColour(std::optional<QColor>& colour, std::optional<QColor> to);
     void SetAppearance(int& length, int to);
 
-    // The steps' arithmetic: step k is the value from + k × stepSize, the last step ends on `to`.
-    double Step() const;
-    std::int64_t StepOf(double value) const;
-    double ValueOfStep(std::int64_t step) const;
-    double Held(double value) const;
-    void FitTravel();
+    void FitRange();
 
     // Every change of value goes through here: it emits valueChanged, and moved() for the user's.
     void Apply(double value, bool byUser);
@@ -157,6 +150,7 @@ class QuorThumbWheelItem : public QQuickItem {
     std::int64_t TravelOf(QPointF motion) const;
     // A key or scroll turns the wheel by whole steps, going on from the other end when it wraps.
     void TurnBySteps(std::int64_t steps);
+    void TurnToStep(std::int64_t step);
     void Settle();
 
     // The flywheel and the spring, shown frame by frame while they move.
@@ -168,7 +162,6 @@ class QuorThumbWheelItem : public QQuickItem {
 
     double from_ = 0.0;
     double to_ = 100.0;
-    double value_ = 0.0;
     double stepSize_ = 1.0;
     Qt::Orientation orientation_ = Qt::Vertical;
     bool pressed_ = false;
@@ -181,9 +174,8 @@ class QuorThumbWheelItem : public QQuickItem {
     int notchSpacing_ = 5;
     std::optional<QColor> background_, bevelTopLeft_, bevelBottomRight_, notch_;
 
-    ClassLib::TWheelTravel travel_;
-    ClassLib::TScrollSteps scroll_;
-    ClassLib::TWheelMotion motion_;
+    // The value, the ribs and every rule that turns them.
+    ClassLib::TWheelModel model_;
     QTimer frames_;
     // A steady clock in nanoseconds, and the milliseconds between frames (unset: the screen's).
     std::function<std::int64_t()> clock_;

@@ -15,7 +15,7 @@
 
 void QuorThumbWheelItem::Press() {
     StopMotion();
-    motion_.Press(clock_());
+    model_.Press(clock_());
     pressed_ = true;
     emit pressedChanged();
 }
@@ -23,10 +23,10 @@ void QuorThumbWheelItem::Press() {
 // Each pixelsPerStep of travel is one step; the ribs follow every pixel. Without `live` the value
 // waits for the release.
 void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
-    if (pressed_) motion_.Drag(clock_(), pixels);
-    travel_.Move(pixels);
+    if (pressed_) model_.Drag(clock_(), pixels);
+    const double reached = model_.TurnBy(pixels);
     update();
-    if (live_ || !pressed_) Apply(ValueOfStep(travel_.Step()), true);
+    if (live_ || !pressed_) Apply(reached, true);
 }
 
 // A handler of pressedChanged or moved may destroy the item; then it is not touched again.
@@ -36,14 +36,10 @@ void QuorThumbWheelItem::Release() {
     pressed_ = false;
     emit pressedChanged();
     if (!alive) return;
-    Apply(ValueOfStep(travel_.Step()), true);
+    Apply(model_.ValueOfStep(model_.Travel().Step()), true);
     if (!alive) return;
-    ClassLib::TWheelTravel rest = travel_;
-    rest.SetStep(StepOf(restValue_));
-    constexpr double kNanoseconds = 1e9;
-    if (motion_.Release(clock_(), static_cast<std::int64_t>(mass_ * kNanoseconds), springsBack_,
-                        travel_.Offset(), rest.Offset(),
-                        value_ == Held(restValue_)) == ClassLib::TWheelMotion::Kind::None)
+    if (model_.Release(clock_(), mass_, springsBack_, restValue_, value()) ==
+        ClassLib::TWheelMotion::Kind::None)
         Settle();
     else
         StartMotion();
@@ -51,21 +47,23 @@ void QuorThumbWheelItem::Release() {
 
 // The face comes to rest on the first pixel of the value's step, where a program's value puts it.
 void QuorThumbWheelItem::Settle() {
-    travel_.SetStep(StepOf(value_));
+    model_.Settle();
     update();
 }
 
-// Up turns a vertical wheel towards `to`, right a horizontal one.
 std::int64_t QuorThumbWheelItem::TravelOf(QPointF motion) const {
-    return orientation_ == Qt::Vertical ? -static_cast<std::int64_t>(motion.y())
-                                        : static_cast<std::int64_t>(motion.x());
+    return model_.TravelOf(static_cast<std::int64_t>(motion.x()), static_cast<std::int64_t>(motion.y()));
 }
 
 void QuorThumbWheelItem::TurnBySteps(std::int64_t steps) {
+    TurnToStep(model_.StepOf(value()) + steps);
+}
+
+void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
     StopMotion();
-    travel_.SetStep(StepOf(value_) + steps);
+    const double reached = model_.TurnToStep(step);
     update();
-    Apply(ValueOfStep(travel_.Step()), false);
+    Apply(reached, false);
 }
 
 void QuorThumbWheelItem::mousePressEvent(QMouseEvent* event) {
@@ -122,57 +120,65 @@ void QuorThumbWheelItem::touchUngrabEvent() {
     Release();
 }
 
-// Up and Right turn towards `to`, Down and Left towards `from`; Page Up and Page Down by a tenth of
-// the range; Home and End go to the ends.
-void QuorThumbWheelItem::keyPressEvent(QKeyEvent* event) {
-    const std::int64_t page = std::max<std::int64_t>(1, (travel_.Steps() + 9) / 10);
-    const double before = value_;
-    switch (event->key()) {
+namespace {
+
+// Up and Right turn towards `to`, Down and Left towards `from`, whatever the orientation.
+std::optional<ClassLib::TWheelKey> WheelKeyOf(int key) {
+    using ClassLib::TWheelKey;
+    switch (key) {
         case Qt::Key_Up:
         case Qt::Key_Right:
-            TurnBySteps(1);
-            break;
+            return TWheelKey::StepUp;
         case Qt::Key_Down:
         case Qt::Key_Left:
-            TurnBySteps(-1);
-            break;
+            return TWheelKey::StepDown;
         case Qt::Key_PageUp:
-            TurnBySteps(page);
-            break;
+            return TWheelKey::PageUp;
         case Qt::Key_PageDown:
-            TurnBySteps(-page);
-            break;
+            return TWheelKey::PageDown;
         case Qt::Key_Home:
-            setValue(from_);
-            break;
+            return TWheelKey::Home;
         case Qt::Key_End:
-            setValue(to_);
-            break;
+            return TWheelKey::End;
         default:
-            event->ignore();
-            return;
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void QuorThumbWheelItem::keyPressEvent(QKeyEvent* event) {
+    const std::optional<ClassLib::TWheelKey> key = WheelKeyOf(event->key());
+    if (!key) {
+        event->ignore();
+        return;
     }
     event->accept();
-    if (value_ != before) emit moved();
+    const double before = value();
+    const std::int64_t steps = model_.Steps();
+    TurnToStep(ClassLib::TWheelModel::KeyTarget(*key, model_.StepOf(before), steps,
+                                                ClassLib::TWheelModel::TenthOf(steps)));
+    if (value() != before) emit moved();
 }
 
 // A notch turns the wheel by the desktop's lines per scroll in steps; a touchpad's pixels turn it
 // as a drag would.
 void QuorThumbWheelItem::wheelEvent(QWheelEvent* event) {
-    const double before = value_;
+    const double before = value();
     const bool inverted = event->inverted();
     if (const QPoint pixels = event->pixelDelta(); !pixels.isNull()) {
         const std::int64_t along = pixels.y() != 0 ? pixels.y() : -pixels.x();
         StopMotion();
         MoveBy(inverted ? -along : along);
-        scroll_.Drop();
+        model_.DropScroll();
     } else {
         const QPoint angle = event->angleDelta();
         const int along = angle.y() != 0 ? angle.y() : -angle.x();
         const int steps =
-            scroll_.Add(inverted ? -along : along, QGuiApplication::styleHints()->wheelScrollLines());
+            model_.ScrollSteps(inverted ? -along : along, QGuiApplication::styleHints()->wheelScrollLines());
         if (steps != 0) TurnBySteps(steps);
-        if (value_ != before) emit moved();
+        model_.DropScrollAtEnd();
+        if (value() != before) emit moved();
     }
     event->accept();
 }

@@ -19,7 +19,7 @@ void QuorThumbWheelItem::StartMotion() {
 
 void QuorThumbWheelItem::StopMotion() {
     frames_.stop();
-    motion_.Stop();
+    model_.Stop();
 }
 
 // Qt has taken the hand off the wheel already, which may have let the flywheel take it on.
@@ -33,21 +33,18 @@ void QuorThumbWheelItem::HaltMotion() {
 void QuorThumbWheelItem::Frame() {
     const QPointer<QuorThumbWheelItem> alive(this);
     const std::int64_t now = clock_();
-    const bool atRest = motion_.AtRest(now);
-    if (motion_.Moving() == Kind::Flywheel) {
-        const std::int64_t pixels = motion_.Spin(now);
-        const std::int64_t before = travel_.Offset();
-        MoveBy(pixels);
-        if (!alive) return;
-        // Held at an end the wheel stops; wrapping, it goes on from the other end.
-        if (!wrap() && travel_.Offset() - before != pixels) motion_.Blocked(now);
-        if (!motion_.AtRest(now)) return;
-    } else if (motion_.Moving() == Kind::Spring) {
-        travel_.SetOffset(motion_.Return(now));
+    const bool atRest = model_.AtRest(now);
+    if (model_.Moving() == Kind::Flywheel) {
+        if (model_.Spin(now)) {
+            update();
+            Apply(model_.ValueOfStep(model_.Travel().Step()), true);
+            if (!alive) return;
+        }
+        if (!model_.AtRest(now)) return;
+    } else if (model_.Moving() == Kind::Spring) {
+        const double reached = model_.Return(now);
         update();
-        // The rest value may lie inside a step: on that step the wheel shows it.
-        const std::int64_t step = travel_.Step();
-        Apply(step == StepOf(restValue_) ? Held(restValue_) : ValueOfStep(step), false);
+        Apply(reached, false);
         if (!alive || !atRest) return;
     }
     StopMotion();

@@ -8,18 +8,13 @@
 #include <memory>
 
 #include "platform/core/WheelFace.h"
+#include "platform/glue/ToTColor.h"
 #include "platform/pixels/Bitmap.h"
 #include "quick/quorthumbwheelitem.h"
 
 using namespace ClassLib;
 
 namespace {
-
-TColor Native(const QColor& color) {
-    const QRgb rgb = color.rgb();
-    return static_cast<TColor>(qBlue(rgb)) << 16 | static_cast<TColor>(qGreen(rgb)) << 8 |
-           static_cast<TColor>(qRed(rgb));
-}
 
 // The node owns the face's bitmap and the texture made of it.
 class FaceNode : public QSGSimpleTextureNode {
@@ -43,16 +38,14 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     if (!node) node = new FaceNode;
     const double ratio = window()->effectiveDevicePixelRatio();
-    // Counted from the far end when horizontal, so the ribs follow a pointer dragged rightwards.
-    const std::int64_t offset =
-        orientation_ == Qt::Horizontal ? travel_.MaxOffset() - travel_.Turned() : travel_.Turned();
+    const std::int64_t offset = model_.FaceOffset();
     const TWheelFace::Look look{.width = w,
                                 .height = h,
                                 .vertical = orientation_ == Qt::Vertical,
-                                .background = Native(backgroundColor()),
-                                .light = Native(bevelTopLeftColor()),
-                                .shade = Native(bevelBottomRightColor()),
-                                .notch = Native(notchColor()),
+                                .background = ToTColor(backgroundColor()),
+                                .light = ToTColor(bevelTopLeftColor()),
+                                .shade = ToTColor(bevelBottomRightColor()),
+                                .notch = ToTColor(notchColor()),
                                 .borderwidth = borderWidth_,
                                 .notchwidth = notchWidth_,
                                 .notchSpacing = notchSpacing_,

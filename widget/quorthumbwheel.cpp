@@ -28,19 +28,19 @@ QuorThumbWheel::QuorThumbWheel(Qt::Orientation orientation, QWidget* parent)
     if (orientation == Qt::Horizontal) policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
-    d->FitTravel();
+    d->model.SetPixelsPerStep(10);
+    d->FitRange();
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { d->WrapAction(action); });
 }
 
 QuorThumbWheel::~QuorThumbWheel() = default;
 
 int QuorThumbWheel::pixelsPerStep() const {
-    return d->pixelsPerStep;
+    return d->model.Travel().PixelsPerStep();
 }
 
 void QuorThumbWheel::setPixelsPerStep(int pixels) {
-    d->pixelsPerStep = std::clamp(pixels, 1, 1000);
-    d->FitTravel();
+    d->model.SetPixelsPerStep(std::clamp(pixels, 1, 1000));
     update();
 }
 
@@ -131,12 +131,11 @@ void QuorThumbWheel::resetNotchColor() {
 }
 
 bool QuorThumbWheel::wrapping() const {
-    return d->wrapping;
+    return d->model.Travel().Wrapping();
 }
 
 void QuorThumbWheel::setWrapping(bool on) {
-    d->wrapping = on;
-    d->FitTravel();
+    d->model.SetWrapping(on);
     update();
 }
 
@@ -145,7 +144,7 @@ double QuorThumbWheel::mass() const {
 }
 
 void QuorThumbWheel::setMass(double seconds) {
-    d->mass = seconds > 0.0 ? std::min(seconds, 100.0) : 0.0;
+    d->mass = ClassLib::TWheelModel::HeldMass(seconds);
 }
 
 bool QuorThumbWheel::springsBack() const {
@@ -174,11 +173,11 @@ QSize QuorThumbWheel::minimumSizeHint() const {
     return orientation() == Qt::Vertical ? QSize(across, along) : QSize(along, across);
 }
 
-// The range, the steps, the orientation and the value all move the travel: it is kept on the step
-// of the slider's position, keeping the pixels within the step that a drag has travelled.
+// The range, the steps and the value all move the ribs: they are kept on the step of the slider's
+// position, keeping the pixels within the step that a drag has travelled.
 void QuorThumbWheel::sliderChange(SliderChange change) {
-    if (change == SliderRangeChange || change == SliderStepsChange) d->FitTravel();
-    if (d->travel.Step() != d->StepOf(sliderPosition())) d->travel.SetStep(d->StepOf(sliderPosition()));
+    if (change == SliderRangeChange || change == SliderStepsChange) d->FitRange();
+    d->model.SetValue(sliderPosition());
     QAbstractSlider::sliderChange(change);
 }
 
@@ -190,29 +189,17 @@ void QuorThumbWheel::changeEvent(QEvent* event) {
     if (alive && event->type() == QEvent::EnabledChange && !isEnabled()) d->Disabled();
 }
 
-std::int64_t QuorThumbWheelPrivate::StepOf(int value) const {
-    if (value >= q.maximum()) return travel.Steps();
-    const std::int64_t step = std::max(q.singleStep(), 1);
-    return (static_cast<std::int64_t>(value) - q.minimum()) / step;
+void QuorThumbWheelPrivate::FitRange() {
+    model.StoreValue(q.sliderPosition());
+    model.SetIntegerRange(q.minimum(), q.maximum(), q.singleStep());
 }
 
-int QuorThumbWheelPrivate::ValueOfStep(std::int64_t step) const {
-    const std::int64_t value = q.minimum() + step * std::max(q.singleStep(), 1);
-    return static_cast<int>(std::min<std::int64_t>(value, q.maximum()));
+void QuorThumbWheelPrivate::FitDirection() {
+    model.SetDirection(q.orientation() == Qt::Horizontal, q.invertedAppearance() != q.invertedControls());
 }
 
-void QuorThumbWheelPrivate::FitTravel() {
-    const std::int64_t span = static_cast<std::int64_t>(q.maximum()) - q.minimum();
-    const std::int64_t step = std::max(q.singleStep(), 1);
-    travel.SetRange((span + step - 1) / step, pixelsPerStep, wrapping);
-    laps = 0;
-    travel.SetStep(StepOf(q.sliderPosition()));
-}
-
-int QuorThumbWheelPrivate::Wrapped(std::int64_t value) const {
-    const std::int64_t count = static_cast<std::int64_t>(q.maximum()) - q.minimum() + 1;
-    const std::int64_t from = ((value - q.minimum()) % count + count) % count;
-    return static_cast<int>(q.minimum() + from);
+std::int64_t QuorThumbWheelPrivate::PageSteps() const {
+    return std::max(1, q.pageStep() / std::max(q.singleStep(), 1));
 }
 
 QColor QuorThumbWheelPrivate::Background() const {

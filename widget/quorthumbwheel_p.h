@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/core/WheelFace.h"
-#include "platform/core/WheelTravel.h"
+#include "platform/core/WheelModel.h"
 #include "platform/pixels/Bitmap.h"
 #include "widget/quorthumbwheel.h"
 #include "widget/quorthumbwheelmotion.h"
@@ -30,6 +30,8 @@ class QuorThumbWheelPrivate {
     // Turns the wheel by pixels of travel towards its maximum (negative: towards its minimum); each
     // pixelsPerStep of them is one singleStep. The ribs follow every pixel.
     void MoveBy(std::int64_t pixels);
+    // The slider's position follows the step the ribs are on.
+    void FollowTravel();
     // The hand lets go: sliderReleased, and the value catches up when tracking is off; then the
     // flywheel or the spring may take the wheel on.
     void Released();
@@ -39,34 +41,33 @@ class QuorThumbWheelPrivate {
     void Disabled();
 
     // Pixels of travel towards the maximum for a pointer's travel along the axis in widget pixels.
-    std::int64_t TravelOf(QPoint motion) const;
-    // The travel's grid: one step per singleStep from the minimum, the last one ending on the maximum.
-    void FitTravel();
-    std::int64_t StepOf(int value) const;
-    int ValueOfStep(std::int64_t step) const;
+    std::int64_t TravelOf(QPoint motion);
+    // The model's grid: one step per singleStep from the minimum, the last one ending on the maximum.
+    void FitRange();
+    // Up turns a vertical wheel towards its maximum, right a horizontal one; the ribs roll under the
+    // pointer whichever way that is, so an inverted appearance inverts the travel as inverted
+    // controls do.
+    void FitDirection();
+    // A page of QAbstractSlider's in whole steps of the wheel, at least one.
+    std::int64_t PageSteps() const;
     // Keys and page steps go on from the other end past an end when the wheel wraps: called when an
     // action has moved the slider's position but not yet its value.
     void WrapAction(int action);
     // Scrolling as QAbstractSlider does it, but going on from the other end past an end.
     bool ScrollWrapping(const QWheelEvent& event);
+    // Turns to a step, wrapping, as an action of keys or scrolling does.
+    void TurnToStep(std::int64_t step);
     void Touch(QTouchEvent& event);
-    // Counts the laps of a value that went past an end before it wrapped.
-    void CountLaps(std::int64_t unwrapped);
-    // The value a key or scroll action that went past an end reaches when the wheel wraps.
-    int Wrapped(std::int64_t value) const;
 
     // The colours in use: the program's when it set one, else the palette's.
     QColor Background() const;
     QColor BevelTopLeft() const;
     QColor BevelBottomRight() const;
     QColor Notch() const;
-    // The ribs' offset as the face shows it, counted so that they roll under the pointer.
-    std::int64_t FaceOffset() const;
     void Compose(double ratio);
 
     QuorThumbWheel& q;
 
-    int pixelsPerStep = 10;
     int borderWidth = 2;
     int notchWidth = 5;
     int notchSpacing = 5;
@@ -74,21 +75,15 @@ class QuorThumbWheelPrivate {
     std::optional<QColor> bevelTopLeft;
     std::optional<QColor> bevelBottomRight;
     std::optional<QColor> notch;
-    bool wrapping = false;
     double mass = 0.0;
     bool springsBack = false;
     int restValue = 0;
 
-    ClassLib::TWheelTravel travel;
+    ClassLib::TWheelModel model;
     QuorThumbWheelMotion freeMotion{*this};
-    // The whole turns a wrapping wheel has made past an end, forward or back, so that its ribs keep
-    // rolling across the wrap.
-    std::int64_t laps = 0;
     bool dragging = false;
     QPoint lastPoint;
     std::optional<int> touchPoint;
-    // Scroll accumulated towards the next whole step while wrapping, as QAbstractSlider keeps it.
-    double scrollAccumulated = 0.0;
 
     ClassLib::TWheelFace face;
     ClassLib::TBitmap bitmap;

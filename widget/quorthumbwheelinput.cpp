@@ -22,11 +22,13 @@ void QuorThumbWheelPrivate::Pressed() {
 // A handler of sliderMoved or valueChanged may delete the wheel; then it is not touched again.
 void QuorThumbWheelPrivate::MoveBy(std::int64_t pixels) {
     if (dragging) freeMotion.Dragged(pixels);
-    const std::int64_t unwrapped = travel.Offset() + pixels;
-    travel.Move(pixels);
-    if (wrapping) laps += (unwrapped - travel.Offset()) / (travel.MaxOffset() + 1);
+    model.TurnBy(pixels);
+    FollowTravel();
+}
+
+void QuorThumbWheelPrivate::FollowTravel() {
     const QPointer<QuorThumbWheel> alive(&q);
-    q.setSliderPosition(ValueOfStep(travel.Step()));
+    q.setSliderPosition(static_cast<int>(model.ValueOfStep(model.Travel().Step())));
     if (alive) q.update();
 }
 
@@ -40,7 +42,7 @@ void QuorThumbWheelPrivate::Released() {
 // The face comes to rest on the first pixel of the value's step, where the program's own
 // setValue would put it.
 void QuorThumbWheelPrivate::Settle() {
-    travel.SetStep(StepOf(q.sliderPosition()));
+    model.Settle();
     q.update();
 }
 
@@ -52,11 +54,9 @@ void QuorThumbWheelPrivate::Disabled() {
     freeMotion.Halt();
 }
 
-// Up turns a vertical wheel towards its maximum, right a horizontal one. The ribs roll under the
-// pointer whichever way that is, so an inverted appearance inverts the travel as inverted controls do.
-std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) const {
-    const std::int64_t along = q.orientation() == Qt::Vertical ? -motion.y() : motion.x();
-    return q.invertedAppearance() != q.invertedControls() ? -along : along;
+std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) {
+    FitDirection();
+    return model.TravelOf(motion.x(), motion.y());
 }
 
 void QuorThumbWheel::mousePressEvent(QMouseEvent* event) {
@@ -140,76 +140,75 @@ void QuorThumbWheelPrivate::Touch(QTouchEvent& event) {
 }
 
 void QuorThumbWheelPrivate::WrapAction(int action) {
-    if (!wrapping) return;
+    if (!model.Travel().Wrapping()) return;
     std::int64_t target = q.value();
+    std::int64_t steps = 0;
     switch (action) {
         case QAbstractSlider::SliderSingleStepAdd:
             target += q.singleStep();
+            steps = 1;
             break;
         case QAbstractSlider::SliderSingleStepSub:
             target -= q.singleStep();
+            steps = -1;
             break;
         case QAbstractSlider::SliderPageStepAdd:
             target += q.pageStep();
+            steps = PageSteps();
             break;
         case QAbstractSlider::SliderPageStepSub:
             target -= q.pageStep();
+            steps = -PageSteps();
             break;
         default:
             return;
     }
+    // Inside the range the action is QAbstractSlider's own.
     if (target >= q.minimum() && target <= q.maximum()) return;
-    CountLaps(target);
-    q.setSliderPosition(Wrapped(target));
+    TurnToStep(model.StepOf(q.value()) + steps);
 }
 
-void QuorThumbWheelPrivate::CountLaps(std::int64_t unwrapped) {
-    const std::int64_t count = static_cast<std::int64_t>(q.maximum()) - q.minimum() + 1;
-    const std::int64_t from = unwrapped - q.minimum();
-    laps += from >= 0 ? from / count : -((-from + count - 1) / count);
+void QuorThumbWheelPrivate::TurnToStep(std::int64_t step) {
+    q.setSliderPosition(static_cast<int>(model.TurnToStep(step)));
 }
 
 void QuorThumbWheel::wheelEvent(QWheelEvent* event) {
-    if (!d->wrapping) {
+    if (!wrapping()) {
         QAbstractSlider::wheelEvent(event);
         return;
     }
     event->setAccepted(d->ScrollWrapping(*event));
 }
 
-// The steps are counted as QAbstractSlider counts them: a notch is the desktop's lines per scroll
-// in single steps, or a page with Control or Shift held, never more than a page at once, and
-// fractions add up until they make a whole step.
+// A notch is the desktop's lines per scroll in single steps, or a page with Control or Shift held,
+// never more than a page at once, as QAbstractSlider counts it; parts of a notch add up until they
+// make a whole step.
 bool QuorThumbWheelPrivate::ScrollWrapping(const QWheelEvent& event) {
     const bool vertical = event.angleDelta().y() != 0;
     int delta = vertical ? event.angleDelta().y() : -event.angleDelta().x();
     if (event.inverted()) delta = -delta;
-    const double offset = delta / 120.0;
-    const int page = q.pageStep();
-    int steps = 0;
+    const std::int64_t page = PageSteps();
+    std::int64_t steps = 0;
     if (event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
-        steps = std::clamp(static_cast<int>(offset * page), -page, page);
-        scrollAccumulated = 0.0;
+        constexpr double kNotch = 120.0;
+        steps =
+            std::clamp(static_cast<std::int64_t>(delta / kNotch * static_cast<double>(page)), -page, page);
+        model.DropScroll();
     } else {
-        const double stepsF = QApplication::wheelScrollLines() * offset * q.singleStep();
-        if (scrollAccumulated != 0.0 && offset / scrollAccumulated < 0) scrollAccumulated = 0.0;
-        scrollAccumulated += stepsF;
-        steps = std::clamp(static_cast<int>(scrollAccumulated), -page, page);
-        scrollAccumulated -= std::trunc(scrollAccumulated);
-        if (steps == 0) return scrollAccumulated != 0.0;
+        steps =
+            std::clamp<std::int64_t>(model.ScrollSteps(delta, QApplication::wheelScrollLines()), -page, page);
+        if (steps == 0) return model.ScrollPending();
     }
     if (q.invertedControls()) steps = -steps;
     const int before = q.value();
     const QPointer<QuorThumbWheel> alive(&q);
     const bool tracking = q.hasTracking();
-    const std::int64_t target = static_cast<std::int64_t>(before) + steps;
-    CountLaps(target);
-    q.setSliderPosition(Wrapped(target));
+    TurnToStep(model.StepOf(before) + steps);
     if (!alive) return true;
     if (!tracking) q.triggerAction(QAbstractSlider::SliderMove);
     if (!alive) return true;
     if (q.value() == before) {
-        scrollAccumulated = 0.0;
+        model.DropScroll();
         return false;
     }
     return true;

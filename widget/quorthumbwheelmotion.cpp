@@ -24,21 +24,16 @@ QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel)
 
 void QuorThumbWheelMotion::Pressed() {
     Stop();
-    motion_.Press(clock());
+    d.model.Press(clock());
 }
 
 void QuorThumbWheelMotion::Dragged(std::int64_t pixels) {
-    motion_.Drag(clock(), pixels);
+    d.model.Drag(clock(), pixels);
 }
 
 bool QuorThumbWheelMotion::Released() {
-    constexpr double kNanoseconds = 1e9;
-    const double mass = std::min(d.mass, static_cast<double>(ClassLib::TFlywheel::kMaxMass) / kNanoseconds);
-    const int value = std::clamp(d.restValue, d.q.minimum(), d.q.maximum());
-    ClassLib::TWheelTravel rest = d.travel;
-    rest.SetStep(d.StepOf(value));
-    if (motion_.Release(clock(), std::llround(mass * kNanoseconds), d.springsBack, d.travel.Offset(),
-                        rest.Offset(), d.q.value() == value) == ClassLib::TWheelMotion::Kind::None)
+    if (d.model.Release(clock(), d.mass, d.springsBack, d.restValue, d.q.value()) ==
+        ClassLib::TWheelMotion::Kind::None)
         return false;
     Start();
     return true;
@@ -58,7 +53,7 @@ void QuorThumbWheelMotion::Halt() {
 
 void QuorThumbWheelMotion::Stop() {
     timer.stop();
-    motion_.Stop();
+    d.model.Stop();
 }
 
 void QuorThumbWheelMotion::Frame() {
@@ -67,9 +62,9 @@ void QuorThumbWheelMotion::Frame() {
         return;
     }
     // Either may end with the wheel deleted, and this with it.
-    if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Flywheel)
+    if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Flywheel)
         Spin(clock());
-    else if (motion_.Moving() == ClassLib::TWheelMotion::Kind::Spring)
+    else if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Spring)
         Return(clock());
 }
 
@@ -78,15 +73,12 @@ void QuorThumbWheelMotion::Frame() {
 void QuorThumbWheelMotion::Spin(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
-    const std::int64_t pixels = motion_.Spin(now);
-    if (pixels != 0) {
-        const std::int64_t before = d.travel.Offset();
+    if (d.model.Spin(now)) {
         const bool tracking = q.hasTracking();
         q.setTracking(false);
-        d.MoveBy(pixels);
+        d.FollowTravel();
+        if (!alive) return;
         q.setTracking(tracking);
-        // Held at an end the wheel stops; wrapping, it goes on from the other end.
-        if (!d.wrapping && d.travel.Offset() - before != pixels) motion_.Blocked(now);
         const int position = q.sliderPosition();
         if (position != left_) {
             left_ = position;
@@ -96,7 +88,7 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
             if (!alive) return;
         }
     }
-    if (!motion_.AtRest(now)) return;
+    if (!d.model.AtRest(now)) return;
     Stop();
     Rest();
 }
@@ -111,12 +103,8 @@ void QuorThumbWheelMotion::Rest() {
 void QuorThumbWheelMotion::Return(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
-    d.travel.SetOffset(motion_.Return(now));
-    if (motion_.AtRest(now)) Stop();
-    // The rest value may lie inside a step: on that step the wheel shows it, so no value on the way
-    // lies beyond it.
-    const int rest = std::clamp(d.restValue, q.minimum(), q.maximum());
-    left_ = d.travel.Step() == d.StepOf(rest) ? rest : d.ValueOfStep(d.travel.Step());
+    left_ = static_cast<int>(d.model.Return(now));
+    if (d.model.AtRest(now)) Stop();
     q.setValue(left_);
     if (alive) q.update();
 }

@@ -47,7 +47,6 @@ class QuorThumbWheelMotion {
     void Rest();
 
     QuorThumbWheelPrivate& d;
-    ClassLib::TWheelMotion motion_;
     // The slider position the motion last left: any other means a program or a key moved the wheel,
     // which ends the motion.
     int left_ = 0;

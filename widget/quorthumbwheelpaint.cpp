@@ -5,43 +5,26 @@
 #include <QPainter>
 #include <utility>
 
+#include "platform/glue/ToTColor.h"
 #include "widget/quorthumbwheel_p.h"
 
 using namespace ClassLib;
 
-namespace {
-
-TColor ColorOf(const QColor& color) {
-    const QRgb rgb = color.rgb();
-    return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8 |
-           static_cast<TColor>(qBlue(rgb)) << 16;
-}
-
-}  // namespace
-
-// Counted from the far end when horizontal, as the class-library wheel counts it, so that the ribs
-// follow a pointer dragged rightwards; mirrored when the travel is.
-std::int64_t QuorThumbWheelPrivate::FaceOffset() const {
-    const bool mirrored =
-        (q.orientation() == Qt::Horizontal) != (q.invertedAppearance() != q.invertedControls());
-    const std::int64_t turned = travel.Offset() + laps * (travel.MaxOffset() + 1);
-    return mirrored ? travel.MaxOffset() - turned : turned;
-}
-
 void QuorThumbWheelPrivate::Compose(double ratio) {
+    FitDirection();
     const TWheelFace::Look look{q.width(),
                                 q.height(),
                                 q.orientation() == Qt::Vertical,
-                                ColorOf(Background()),
-                                ColorOf(BevelTopLeft()),
-                                ColorOf(BevelBottomRight()),
-                                ColorOf(Notch()),
+                                ToTColor(Background()),
+                                ToTColor(BevelTopLeft()),
+                                ToTColor(BevelBottomRight()),
+                                ToTColor(Notch()),
                                 borderWidth,
                                 notchWidth,
                                 notchSpacing,
                                 0,
                                 q.hasFocus() ? 1 : 0};
-    face.Compose(bitmap, TWheelFace::AtDevicePixels(look, FaceOffset(), ratio));
+    face.Compose(bitmap, TWheelFace::AtDevicePixels(look, model.FaceOffset(), ratio));
 }
 
 void QuorThumbWheel::paintEvent(QPaintEvent*) {

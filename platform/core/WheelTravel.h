@@ -24,6 +24,8 @@ class TWheelTravel {
     void SetOffset(std::int64_t offset);
     // Puts the offset exactly where a program asks, past the range too; the next move holds it.
     void Place(std::int64_t offset) { offset_ = offset; }
+    // Counts the turns anew from here, as ribs brought to rest on a new grid do.
+    void ForgetLaps() { laps_ = 0; }
 
     std::int64_t Step() const { return offset_ / pixelsPerStep_; }
     std::int64_t Offset() const { return offset_; }

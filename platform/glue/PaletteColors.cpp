@@ -8,11 +8,6 @@
 
 namespace ClassLib {
 
-TColor ToTColor(const QColor& color) {
-    return static_cast<TColor>(color.red()) | static_cast<TColor>(color.green()) << 8 |
-           static_cast<TColor>(color.blue()) << 16;
-}
-
 QColor ToQColor(TColor color) {
     const TColor plain = ColorToRGB(color);
     return QColor(GetRValue(plain), GetGValue(plain), GetBValue(plain));

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+#include "platform/glue/ToTColor.h"
 #include "platform/pixels/SystemColors.h"
 
 namespace ClassLib {
@@ -15,7 +16,6 @@ class TPaletteColors final : public TSystemColors {
     TColor PlainColor(unsigned index) const override;
 };
 
-TColor ToTColor(const QColor& color);
 // The colour as the screen shows it now; system colours are resolved.
 QColor ToQColor(TColor color);
 

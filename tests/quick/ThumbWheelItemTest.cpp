@@ -28,8 +28,8 @@ struct QuorThumbWheelItemProbe {
         wheel.frameInterval_ = 0;
     }
     static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.frames_.isActive(); }
-    static std::int64_t Offset(const QuorThumbWheelItem& wheel) { return wheel.travel_.Offset(); }
-    static std::int64_t Turned(const QuorThumbWheelItem& wheel) { return wheel.travel_.Turned(); }
+    static std::int64_t Offset(const QuorThumbWheelItem& wheel) { return wheel.model_.Travel().Offset(); }
+    static std::int64_t Turned(const QuorThumbWheelItem& wheel) { return wheel.model_.Travel().Turned(); }
 };
 
 namespace {

@@ -333,7 +333,7 @@ TEST_F(ThumbWheelMotionTest, DisablingStopsTheWheelWhereItIs) {
             pointer.ry() -= 35;
             SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
         }
-        const ClassLib::TWheelTravel& travel = QuorThumbWheelPrivate::Of(*wheel).travel;
+        const ClassLib::TWheelTravel& travel = QuorThumbWheelPrivate::Of(*wheel).model.Travel();
         ASSERT_NE(travel.Offset() % 10, 0) << "the wheel is between two steps";
         const int position = wheel->sliderPosition();
         const std::size_t before = heard.size();

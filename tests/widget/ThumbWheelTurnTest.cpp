@@ -30,6 +30,13 @@ QPointingDevice* TouchScreen() {
     return device;
 }
 
+// The ribs' offset as the face shows it for the wheel's orientation and inversions now.
+std::int64_t FaceOffsetOf(QuorThumbWheel& wheel) {
+    QuorThumbWheelPrivate& d = QuorThumbWheelPrivate::Of(wheel);
+    d.FitDirection();
+    return d.model.FaceOffset();
+}
+
 class ThumbWheelTurn : public ::testing::Test {
   protected:
     QWidget window;
@@ -43,8 +50,8 @@ class ThumbWheelTurn : public ::testing::Test {
         SendMouse(*wheel, QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
     }
     void Release() { SendMouse(*wheel, QEvent::MouseButtonRelease, pointer, Qt::LeftButton, Qt::NoButton); }
-    std::int64_t FaceOffset() const { return QuorThumbWheelPrivate::Of(*wheel).FaceOffset(); }
-    std::int64_t Travel() const { return QuorThumbWheelPrivate::Of(*wheel).travel.Offset(); }
+    std::int64_t FaceOffset() const { return FaceOffsetOf(*wheel); }
+    std::int64_t Travel() const { return QuorThumbWheelPrivate::Of(*wheel).model.Travel().Offset(); }
 };
 
 // Each pixel rolls the ribs; each pixelsPerStep pixels make one step.
@@ -108,14 +115,14 @@ TEST_F(ThumbWheelTurn, TravelFollowsTheAxisAndTheInversions) {
         turned.setValue(5);
         turned.setInvertedAppearance(c.invertedAppearance);
         turned.setInvertedControls(c.invertedControls);
-        const std::int64_t before = QuorThumbWheelPrivate::Of(turned).FaceOffset();
+        const std::int64_t before = FaceOffsetOf(turned);
         const QPoint at(10, 10);
         SendMouse(turned, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         SendMouse(turned, QEvent::MouseMove, at + c.motion, Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(turned.value(), c.value);
         const std::int64_t rolled = c.orientation == Qt::Vertical ? -c.motion.y() : -c.motion.x();
-        EXPECT_EQ(QuorThumbWheelPrivate::Of(turned).FaceOffset() - before, rolled);
+        EXPECT_EQ(FaceOffsetOf(turned) - before, rolled);
     }
 }
 
