@@ -6,6 +6,7 @@
 // lengths.
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformbackingstore.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QBackingStore>
 #include <QSignalSpy>
 #include <QtGlobal>
@@ -170,6 +171,12 @@ TEST_F(WheelAtScale, FollowsAChangeOfItsScreensScale) {
             QApplication::processEvents();
         }
     } restore{screen};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // A window keeps its ratio until the platform says that it changed, and the offscreen platform
+    // says nothing when a screen's factor is set: the test says it at once, as a desktop's would.
+    QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(
+        host.windowHandle());
+#endif
     QApplication::processEvents();
     const double ratio = wheel->devicePixelRatioF();
     ASSERT_EQ(ratio, scale->factor * 2);
