@@ -23,9 +23,11 @@ QColor QColorOf(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-// The window's pixels at device resolution, as the platform shows them.
+// The window's pixels at device resolution, as the platform shows them now. Qt 6.8 and later can
+// hand out the very pixels that later paints draw on, and a window is read before the other's focus
+// takes its own away, so the test keeps a copy.
 QImage Shown(QWidget& window) {
-    return window.backingStore()->handle()->toImage();
+    return window.backingStore()->handle()->toImage().copy();
 }
 
 int Count(const QImage& image, const QColor& color) {
