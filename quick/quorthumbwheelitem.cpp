@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/core/WheelFace.h"
+
 QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     : QQuickItem(parent), clock_([] {
           return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -126,7 +128,7 @@ void QuorThumbWheelItem::setRestValue(double value) {
 }
 
 void QuorThumbWheelItem::SetAppearance(int& length, int to) {
-    to = std::max(to, 0);
+    to = ClassLib::TWheelFace::HeldLength(to);
     if (to == length) return;
     length = to;
     emit lookChanged();

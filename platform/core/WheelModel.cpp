@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Saturating.h"
+
 namespace ClassLib {
 
 namespace {
@@ -116,7 +118,7 @@ double TWheelModel::TurnToStep(std::int64_t step) {
 
 std::int64_t TWheelModel::FaceOffset() const {
     const bool mirrored = horizontal_ != reversed_;
-    return mirrored ? travel_.MaxOffset() - travel_.Turned() : travel_.Turned();
+    return mirrored ? SaturatingSubtract(travel_.MaxOffset(), travel_.Turned()) : travel_.Turned();
 }
 
 std::int64_t TWheelModel::KeyTarget(TWheelKey key, std::int64_t step, std::int64_t last, std::int64_t page) {

@@ -17,14 +17,14 @@ void TWheelTravel::SetRange(std::int64_t steps, std::int32_t pixelsPerStep, bool
 }
 
 void TWheelTravel::Move(std::int64_t pixels) {
-    SetOffset(offset_ + pixels);
+    SetOffset(SaturatingAdd(offset_, pixels));
 }
 
 void TWheelTravel::SetStep(std::int64_t step) {
     if (wrapping_) {
         const std::int64_t count = steps_ + 1;
         const std::int64_t wrapped = ((step % count) + count) % count;
-        laps_ += (step - wrapped) / count;
+        laps_ = SaturatingAdd(laps_, (step - wrapped) / count);
         step = wrapped;
     }
     SetOffset(std::clamp<std::int64_t>(step, 0, steps_) * pixelsPerStep_);
@@ -34,7 +34,7 @@ void TWheelTravel::SetOffset(std::int64_t offset) {
     const std::int64_t length = maxOffset_ + 1;
     if (wrapping_) {
         const std::int64_t wrapped = ((offset % length) + length) % length;
-        laps_ += (offset - wrapped) / length;
+        laps_ = SaturatingAdd(laps_, (offset - wrapped) / length);
         offset = wrapped;
     }
     offset_ = std::clamp<std::int64_t>(offset, 0, maxOffset_);
