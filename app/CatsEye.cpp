@@ -51,14 +51,23 @@ const TSector& KeptSectorFor(std::uint8_t p) {
 // Half the width of the disc's chord on the rows 0, 1, 2 … rows away from the centre row, up to the
 // radius. They depend only on the radius, and the eye is drawn again and again at one size, so
 // they are worked out once and kept until the radius changes.
+std::int64_t ChordHalf(std::int64_t r, std::int64_t d) {
+    return Arithmetic::RoundHalfEven(Arithmetic::Sqrt(TExtended(r * r - d * d)));
+}
+
+// A disc far larger than any bitmap it is drawn on would keep a row for every pixel of its radius;
+// such a disc has its chords worked out only on the rows drawn. A disc of no radius has none.
+constexpr std::int64_t kMostKeptRadius = std::int64_t{1} << 16;
+
 const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
     thread_local std::int64_t keptRadius = -1;
     thread_local std::vector<std::int64_t> kept;
     if (r != keptRadius) {
         kept.clear();
-        kept.reserve(static_cast<std::size_t>(r) + 1);
-        for (std::int64_t d = 0; d <= r; ++d)
-            kept.push_back(Arithmetic::RoundHalfEven(Arithmetic::Sqrt(TExtended(r * r - d * d))));
+        if (r >= 0 && r <= kMostKeptRadius) {
+            kept.reserve(static_cast<std::size_t>(r) + 1);
+            for (std::int64_t d = 0; d <= r; ++d) kept.push_back(ChordHalf(r, d));
+        }
         keptRadius = r;
     }
     return kept;
@@ -101,8 +110,9 @@ class TEyeRows {
 
     TRowPaint Row(int y) const {
         const std::int64_t fromCentre = y - r_;
+        const std::int64_t d = fromCentre < 0 ? -fromCentre : fromCentre;
         const std::int64_t half =
-            halves_[static_cast<std::size_t>(fromCentre < 0 ? -fromCentre : fromCentre)];
+            r_ <= kMostKeptRadius ? halves_[static_cast<std::size_t>(d)] : ChordHalf(r_, d);
         const bool belowSplit = y > split_;
         const bool belowCentre = y > r_;
         const TColor outer = belowSplit ? clRed : clWhite;
@@ -127,7 +137,10 @@ void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t 
     // Wide working values: an image of any size fits, so no row ever aborts the drawing.
     const std::int64_t r = imageWidth >> 1;
     const TEyeRows rows(r, p);
-    for (int y = imageHeight - 1; y >= 0; --y) {
+    // Rows further below the bitmap than the pen is wide paint nothing on it.
+    const std::int64_t lastReaching =
+        static_cast<std::int64_t>(canvas.Bitmap().Height()) + std::max(canvas.Pen.Width, 1);
+    for (int y = static_cast<int>(std::min<std::int64_t>(imageHeight, lastReaching)) - 1; y >= 0; --y) {
         if (rows.Misses(y)) continue;
         const TRowPaint row = rows.Row(y);
 
