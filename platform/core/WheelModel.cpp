@@ -39,7 +39,8 @@ void TWheelModel::SetRealRange(double from, double to, double stepSize) {
     // A step far below the span would make more steps than travel can count.
     step_ = std::max(step, span / static_cast<double>(kMostSteps));
     const double steps = std::ceil(span / step_ - kRoundingError);
-    steps_ = std::min(static_cast<std::int64_t>(std::max(steps, 0.0)), kMostSteps);
+    // A span of no number has no steps, and an infinite one the most.
+    steps_ = steps > 0.0 ? static_cast<std::int64_t>(std::min(steps, static_cast<double>(kMostSteps))) : 0;
     Fit();
 }
 

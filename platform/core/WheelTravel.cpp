@@ -23,7 +23,8 @@ void TWheelTravel::Move(std::int64_t pixels) {
 void TWheelTravel::SetStep(std::int64_t step) {
     if (wrapping_) {
         const std::int64_t count = steps_ + 1;
-        const std::int64_t wrapped = ((step % count) + count) % count;
+        const std::int64_t rest = step % count;
+        const std::int64_t wrapped = rest < 0 ? rest + count : rest;
         laps_ = SaturatingAdd(laps_, (step - wrapped) / count);
         step = wrapped;
     }
@@ -33,7 +34,9 @@ void TWheelTravel::SetStep(std::int64_t step) {
 void TWheelTravel::SetOffset(std::int64_t offset) {
     const std::int64_t length = maxOffset_ + 1;
     if (wrapping_) {
-        const std::int64_t wrapped = ((offset % length) + length) % length;
+        // Added only to a remainder below zero: a travel near 2⁶³ long has no room for more.
+        const std::int64_t rest = offset % length;
+        const std::int64_t wrapped = rest < 0 ? rest + length : rest;
         laps_ = SaturatingAdd(laps_, (offset - wrapped) / length);
         offset = wrapped;
     }
