@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Saturating.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr std::int64_t kMostSteps = std::int64_t{1} << 32;
 // A real value a rounding error short of a step's first is on that step.
 constexpr double kRoundingError = 1e-9;
+// Real ends are held close enough that their distance, and every value's distance from them, stay
+// numbers.
+constexpr double kFarthestEnd = std::numeric_limits<double>::max() / 4;
 
 }  // namespace
 
@@ -32,6 +36,12 @@ void TWheelModel::SetIntegerRange(std::int64_t minimum, std::int64_t maximum, st
 
 void TWheelModel::SetRealRange(double from, double to, double stepSize) {
     integral_ = false;
+    // An end of no number is read as 0.
+    auto end = [](double value) {
+        return std::isnan(value) ? 0.0 : std::clamp(value, -kFarthestEnd, kFarthestEnd);
+    };
+    from = end(from);
+    to = end(to);
     from_ = from;
     to_ = to;
     const double span = std::abs(to - from);

@@ -24,9 +24,10 @@ void TWheelTravel::SetStep(std::int64_t step) {
     if (wrapping_) {
         const std::int64_t count = steps_ + 1;
         const std::int64_t rest = step % count;
-        const std::int64_t wrapped = rest < 0 ? rest + count : rest;
-        laps_ = SaturatingAdd(laps_, (step - wrapped) / count);
-        step = wrapped;
+        // The laps as a quotient rounded down, not the difference over the count: a step near -2⁶³
+        // less its remainder is past 64 bits.
+        laps_ = SaturatingAdd(laps_, step / count - (rest < 0 ? 1 : 0));
+        step = rest < 0 ? rest + count : rest;
     }
     SetOffset(std::clamp<std::int64_t>(step, 0, steps_) * pixelsPerStep_);
 }
@@ -36,9 +37,8 @@ void TWheelTravel::SetOffset(std::int64_t offset) {
     if (wrapping_) {
         // Added only to a remainder below zero: a travel near 2⁶³ long has no room for more.
         const std::int64_t rest = offset % length;
-        const std::int64_t wrapped = rest < 0 ? rest + length : rest;
-        laps_ = SaturatingAdd(laps_, (offset - wrapped) / length);
-        offset = wrapped;
+        laps_ = SaturatingAdd(laps_, offset / length - (rest < 0 ? 1 : 0));
+        offset = rest < 0 ? rest + length : rest;
     }
     offset_ = std::clamp<std::int64_t>(offset, 0, maxOffset_);
 }
