@@ -79,7 +79,7 @@ void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
         VerticalRun(from.X, from.Y, static_cast<int>(to.Y - (dy > 0 ? 1 : -1)), pixel);
     } else {
         // Step along the major axis; each minor coordinate is the rounded ideal one, computed
-        // directly so that steps outside the bitmap can be skipped without walking them.
+        // directly so that the steps that reach the bitmap are found without walking the others.
         const bool xMajor = std::llabs(dx) >= std::llabs(dy);
         const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
         const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
@@ -88,18 +88,9 @@ void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
         const long long majorStart = xMajor ? from.X : from.Y;
         const long long minorStart = xMajor ? from.Y : from.X;
         const long long majorLimit = (xMajor ? Target().Width() : Target().Height()) - 1;
-        const long long margin = std::max(PenBefore(Pen.Width), PenAfter(Pen.Width));
+        const long long before = PenBefore(Pen.Width);
+        const long long after = PenAfter(Pen.Width);
 
-        // First and last steps whose major coordinate can touch the bitmap.
-        long long first = 0;
-        long long last = major - 1;
-        if (majorStep > 0) {
-            first = std::max(first, -margin - majorStart);
-            last = std::min(last, majorLimit + margin - majorStart);
-        } else {
-            first = std::max(first, majorStart - majorLimit - margin);
-            last = std::min(last, majorStart + margin);
-        }
         // The rounded minor offset of step k. Between far ends the product passes 64 bits; lines
         // shorter than 2³¹ on both axes, all that a bitmap holds, keep to the faster 64-bit division.
         const bool narrow = major < (1LL << 31) && minor < (1LL << 31);
@@ -107,13 +98,27 @@ void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
             if (narrow) return (2 * k * minor + major) / (2 * major);
             return static_cast<long long>((2 * static_cast<TWideInt>(k) * minor + major) / (2 * major));
         };
-        for (long long k = first; k <= last; ++k) {
-            const long long m = majorStart + k * majorStep;
-            const long long n = minorStart + minorAt(k) * minorStep;
-            const long long px = xMajor ? m : n;
-            const long long py = xMajor ? n : m;
-            FillBox(Target(), px - PenBefore(Pen.Width), py - PenBefore(Pen.Width), px + PenAfter(Pen.Width),
-                    py + PenAfter(Pen.Width), pixel);
+        // The pen's squares along the line make one run across each line of the major axis: the steps
+        // whose squares reach that line are consecutive, and their minor offsets rise by at most one a
+        // step. So a line costs one run for each line of its target it crosses, however wide the pen.
+        const long long majorEnd = majorStart + (major - 1) * majorStep;
+        const long long lowest = std::max(std::min(majorStart, majorEnd) - before, 0LL);
+        const long long highest = std::min(std::max(majorStart, majorEnd) + after, majorLimit);
+        for (long long m = lowest; m <= highest; ++m) {
+            // The steps whose square covers m: those centred in [m - after, m + before].
+            long long first = majorStep > 0 ? m - after - majorStart : majorStart - m - before;
+            long long last = majorStep > 0 ? m + before - majorStart : majorStart - m + after;
+            first = std::max(first, 0LL);
+            last = std::min(last, major - 1);
+            if (first > last) continue;
+            const long long a = minorStart + minorAt(first) * minorStep;
+            const long long b = first == last ? a : minorStart + minorAt(last) * minorStep;
+            const long long low = std::min(a, b) - before;
+            const long long high = std::max(a, b) + after;
+            if (xMajor)
+                FillBox(Target(), m, low, m, high, pixel);
+            else
+                FillBox(Target(), low, m, high, m, pixel);
         }
     }
     // The box of both ends, widened by the pen, holds every pixel the line may have painted.

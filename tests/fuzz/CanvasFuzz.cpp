@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int y1 = in.Take<std::int32_t>();
         const int x2 = in.Take<std::int32_t>();
         const int y2 = in.Take<std::int32_t>();
-        // A pen is kept to what a bitmap of this size can show.
+        // Mostly pens a bitmap of this size shows whole; now and then any width at all, which a
+        // line must draw in the time of the pixels it reaches.
         canvas.Pen.Width = in.Take<std::uint8_t>() % 9;
+        if (kind & 32) canvas.Pen.Width = in.Take<std::int32_t>();
         canvas.Pen.Color = static_cast<TColor>(in.Take<std::uint32_t>() & 0xffffff);
         canvas.Brush.Style = kind & 8 ? bsClear : bsSolid;
         switch (kind % 4) {

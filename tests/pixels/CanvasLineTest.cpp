@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/pixels/Canvas.h"
 #include "tests/support/PixelProbe.h"
 
@@ -14,7 +16,15 @@ struct LineCase {
     const char* name;
     int x0, y0, x1, y1;
     PixelSet expected;
+    int penWidth = 1;
 };
+
+PixelSet Everything(int width, int height) {
+    PixelSet all;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) all.insert({x, y});
+    return all;
+}
 
 class CanvasLine : public testing::TestWithParam<LineCase> {};
 
@@ -22,6 +32,7 @@ TEST_P(CanvasLine, PaintsStartButNotEnd) {
     const LineCase& c = GetParam();
     TBitmap bitmap(8, 8);
     bitmap.Canvas().Pen.Color = clRed;
+    bitmap.Canvas().Pen.Width = c.penWidth;
     bitmap.Canvas().MoveTo(c.x0, c.y0);
     bitmap.Canvas().LineTo(c.x1, c.y1);
     EXPECT_EQ(PixelsOf(bitmap, clRed), c.expected);
@@ -79,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                              -2000000000,
                              1500000000,
                              2000000000,
-                             {{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {5, 7}}}),
+                             {{0, 0}, {1, 1}, {2, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {5, 7}}},
+                    // A pen far wider than the bitmap covers it, or misses it, in the time of its pixels.
+                    LineCase{"WidestPenLongLine", -2000000000, 3, 2000000000, 4, Everything(8, 8), INT_MAX},
+                    LineCase{"WidestPenSteepLine", 3, -2000000000, 4, 2000000000, Everything(8, 8), INT_MAX},
+                    LineCase{"WidePenPassingBy", -2000000000, -2000, 2000000000, -1000, {}, 1000}),
     [](const testing::TestParamInfo<LineCase>& tested) { return tested.param.name; });
 
 TEST(CanvasLineChain, EachSegmentStartsWhereTheLastEnded) {
@@ -94,6 +109,40 @@ TEST(CanvasLineChain, EachSegmentStartsWhereTheLastEnded) {
     // A closed square of four segments paints every edge pixel exactly once, corners included.
     EXPECT_EQ(PixelsOf(bitmap, clBlack).size(), 12u);
     EXPECT_EQ(bitmap.Pixel(1, 1), clWhite);
+}
+
+// A wide pen paints the square of its width around every pixel the thin line paints, clipped to
+// the bitmap, at every slope, direction and pen parity.
+TEST(CanvasLineChain, WidePenIsTheThinLineWidened) {
+    struct Ends {
+        int x0, y0, x1, y1;
+    };
+    const Ends lines[] = {{-4, 2, 15, 7},   {15, 7, -4, 2}, {3, -6, 8, 17},  {8, 17, 3, -6}, {-5, 14, 16, -3},
+                          {16, -3, -5, 14}, {2, 3, 9, 10},  {-7, -7, 3, 19}, {1, 1, 2, 0},   {11, 4, -1, 5}};
+    constexpr int kSize = 12;
+    constexpr int kOffset = 16;
+    for (const int width : {2, 3, 4, 5, 8, 13}) {
+        for (const Ends& line : lines) {
+            TBitmap thin(kSize + 2 * kOffset, kSize + 2 * kOffset);
+            thin.Canvas().Pen.Color = clRed;
+            thin.Canvas().MoveTo(line.x0 + kOffset, line.y0 + kOffset);
+            thin.Canvas().LineTo(line.x1 + kOffset, line.y1 + kOffset);
+            PixelSet expected;
+            for (const auto& [px, py] : PixelsOf(thin, clRed))
+                for (int y = py - kOffset - (width - 1) / 2; y <= py - kOffset + width / 2; ++y)
+                    for (int x = px - kOffset - (width - 1) / 2; x <= px - kOffset + width / 2; ++x)
+                        if (x >= 0 && x < kSize && y >= 0 && y < kSize) expected.insert({x, y});
+
+            TBitmap wide(kSize, kSize);
+            wide.Canvas().Pen.Color = clRed;
+            wide.Canvas().Pen.Width = width;
+            wide.Canvas().MoveTo(line.x0, line.y0);
+            wide.Canvas().LineTo(line.x1, line.y1);
+            EXPECT_EQ(PixelsOf(wide, clRed), expected)
+                << "width " << width << " from (" << line.x0 << ", " << line.y0 << ") to (" << line.x1 << ", "
+                << line.y1 << ")";
+        }
+    }
 }
 
 TEST(CanvasLineChain, WidePenCoversASquareAroundEachPixel) {
