@@ -83,7 +83,7 @@ void TFlywheel::Track(std::int64_t now, std::int64_t position) {
     samples_[(head_ + count_) % kSamples] = {now, position};
     ++count_;
     // One sample at or before the window's start is all the speed needs of the past.
-    while (count_ > 2 && SampleAt(1).time <= now - kSpeedWindow) DropOldest();
+    while (count_ > 2 && SampleAt(1).time <= SaturatingSubtract(now, kSpeedWindow)) DropOldest();
 }
 
 std::int64_t TFlywheel::PositionAt(std::int64_t time) const {
@@ -94,18 +94,21 @@ std::int64_t TFlywheel::PositionAt(std::int64_t time) const {
     if (after == count_ || time == before.time) return before.position;
     const Sample& next = SampleAt(after);
     // A pointer that reports nothing for that long was still, and then jumped.
-    if (next.time - before.time > kSpeedWindow) return before.position;
-    return before.position +
-           (next.position - before.position) * (time - before.time) / (next.time - before.time);
+    const std::int64_t span = SaturatingSubtract(next.time, before.time);
+    if (span > kSpeedWindow) return before.position;
+    // Split on the span, so that a drag of any length is scaled without passing 64 bits.
+    const std::int64_t distance = SaturatingSubtract(next.position, before.position);
+    const std::int64_t elapsed = time - before.time;
+    return SaturatingAdd(before.position, distance / span * elapsed + distance % span * elapsed / span);
 }
 
 bool TFlywheel::Release(std::int64_t now, std::int64_t position) {
     Track(now, position);
     const Sample& newest = SampleAt(count_ - 1);
     const std::int64_t end = newest.time;
-    const std::int64_t start = std::max(end - kSpeedWindow, SampleAt(0).time);
+    const std::int64_t start = std::max(SaturatingSubtract(end, kSpeedWindow), SampleAt(0).time);
     const std::int64_t span = end - start;
-    std::int64_t distance = newest.position - PositionAt(start);
+    std::int64_t distance = SaturatingSubtract(newest.position, PositionAt(start));
     head_ = count_ = 0;
     release_ = end;
     reach_ = duration_ = 0;
@@ -114,7 +117,7 @@ bool TFlywheel::Release(std::int64_t now, std::int64_t position) {
     if (spinMass_ == 0 || span <= 0 || distance == 0) return false;
 
     // v0·mass, capped at kMaxSpeed·mass; the cap also keeps the products below in range.
-    distance = std::min<std::int64_t>(distance < 0 ? -distance : distance, kMaxSpeed);
+    distance = std::min<std::int64_t>(distance < 0 ? SaturatingSubtract(0, distance) : distance, kMaxSpeed);
     const std::int64_t fastest = (kMaxSpeed << kSubpixelBits) * spinMass_ / kSecond;
     reach_ = distance * kSecond > kMaxSpeed * span ? fastest : (distance << kSubpixelBits) * spinMass_ / span;
 
@@ -138,7 +141,7 @@ bool TFlywheel::Release(std::int64_t now, std::int64_t position) {
 }
 
 void TFlywheel::Stop(std::int64_t now) {
-    duration_ = std::clamp<std::int64_t>(now - release_, 0, duration_);
+    duration_ = std::clamp<std::int64_t>(SaturatingSubtract(now, release_), 0, duration_);
 }
 
 std::int64_t TFlywheel::RemainingAt(std::int64_t elapsed) const {
@@ -147,7 +150,7 @@ std::int64_t TFlywheel::RemainingAt(std::int64_t elapsed) const {
 
 std::int64_t TFlywheel::TravelAt(std::int64_t now) const {
     if (reach_ == 0) return 0;
-    const std::int64_t elapsed = std::clamp<std::int64_t>(now - release_, 0, duration_);
+    const std::int64_t elapsed = std::clamp<std::int64_t>(SaturatingSubtract(now, release_), 0, duration_);
     const std::int64_t travel = reach_ - RemainingAt(elapsed);
     return direction_ * ((travel + (std::int64_t{1} << (kSubpixelBits - 1))) >> kSubpixelBits);
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/core/Saturating.h"
+
 namespace ClassLib {
 
 // A wheel that keeps turning after the hand lets go: it leaves at the speed the drag had just before
@@ -41,7 +43,7 @@ class TFlywheel {
     // The whole pixels travelled since the release, signed like the drag.
     std::int64_t TravelAt(std::int64_t now) const;
     // Whether the wheel has no more travel to make after `now`.
-    bool AtRest(std::int64_t now) const { return now - release_ >= duration_; }
+    bool AtRest(std::int64_t now) const { return SaturatingSubtract(now, release_) >= duration_; }
 
   private:
     struct Sample {

@@ -33,16 +33,20 @@ void TSpring::Stop(std::int64_t now) {
 }
 
 std::int64_t TSpring::OffsetAt(std::int64_t now) const {
-    const std::int64_t elapsed = std::clamp<std::int64_t>(now - release_, 0, duration_);
+    const std::int64_t elapsed = std::clamp<std::int64_t>(SaturatingSubtract(now, release_), 0, duration_);
     if (elapsed >= kDuration) return to_;
-    // Rounded on the distance's size, so a return up and one down are mirror images.
-    const std::int64_t distance = from_ - to_;
-    const std::int64_t size = distance < 0 ? -distance : distance;
-    // In two parts, exactly as size × share / kOne rounded, for any distance 63 bits can hold.
-    const std::int64_t share = StillToGo(elapsed);
-    const std::int64_t left =
+    // Rounded on the distance's size, so a return up and one down are mirror images. The size is
+    // unsigned, so that offsets at both ends of 64 bits are as far apart as they are.
+    const bool up = from_ < to_;
+    const std::uint64_t size = up ? static_cast<std::uint64_t>(to_) - static_cast<std::uint64_t>(from_)
+                                  : static_cast<std::uint64_t>(from_) - static_cast<std::uint64_t>(to_);
+    // In two parts, exactly as size × share / kOne rounded, for any distance 64 bits can hold.
+    const auto share = static_cast<std::uint64_t>(StillToGo(elapsed));
+    const std::uint64_t left =
         (size >> kOneBits) * share + (((size & (kOne - 1)) * share + kOne / 2) >> kOneBits);
-    return to_ + (distance < 0 ? -left : left);
+    // The offset lies between from and to, so it fits however far apart they are.
+    const auto rest = static_cast<std::uint64_t>(to_);
+    return static_cast<std::int64_t>(up ? rest - left : rest + left);
 }
 
 }  // namespace ClassLib

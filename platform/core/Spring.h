@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Saturating.h"
+
 namespace ClassLib {
 
 // A wheel that returns to its rest position when let go, as a pitch-bend wheel does: from where it
@@ -21,7 +23,7 @@ class TSpring {
 
     // The offset to show at `now`: `from` at the release, `to` from kDuration on.
     std::int64_t OffsetAt(std::int64_t now) const;
-    bool AtRest(std::int64_t now) const { return now - release_ >= duration_; }
+    bool AtRest(std::int64_t now) const { return SaturatingSubtract(now, release_) >= duration_; }
 
   private:
     std::int64_t release_ = 0;

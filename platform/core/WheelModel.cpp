@@ -172,7 +172,7 @@ TWheelMotion::Kind TWheelModel::Release(std::int64_t now, double mass, bool spri
                                         double value) {
     constexpr double kNanoseconds = 1e9;
     restValue_ = Held(restValue);
-    const std::int64_t restOffset = StepOf(restValue_) * travel_.PixelsPerStep();
+    const std::int64_t restOffset = SaturatingMultiply(StepOf(restValue_), travel_.PixelsPerStep());
     return motion_.Release(now, std::llround(HeldMass(mass) * kNanoseconds), springsBack, travel_.Offset(),
                            restOffset, Held(value) == restValue_);
 }
@@ -183,7 +183,7 @@ bool TWheelModel::Spin(std::int64_t now) {
     const std::int64_t before = travel_.Offset();
     travel_.Move(pixels);
     // Held at an end the wheel stops; wrapping, it goes on from the other end.
-    if (!wrapping_ && travel_.Offset() - before != pixels) motion_.Blocked(now);
+    if (!wrapping_ && SaturatingSubtract(travel_.Offset(), before) != pixels) motion_.Blocked(now);
     return true;
 }
 

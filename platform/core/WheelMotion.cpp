@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Saturating.h"
+
 namespace ClassLib {
 
 void TWheelMotion::Press(std::int64_t now) {
@@ -15,7 +17,7 @@ void TWheelMotion::Press(std::int64_t now) {
 }
 
 void TWheelMotion::Drag(std::int64_t now, std::int64_t pixels) {
-    dragged_ += pixels;
+    dragged_ = SaturatingAdd(dragged_, pixels);
     flywheel_.Track(now, dragged_);
 }
 

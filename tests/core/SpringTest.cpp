@@ -93,6 +93,34 @@ TEST(SpringTest, TheWidestReturnStaysInRange) {
     }
 }
 
+// Offsets at both ends of 64 bits are as far apart as they are, and a clock that jumps from one
+// end to the other holds the return where it began or where it ends.
+TEST(SpringTest, OffsetsAndClocksAtTheEndsOf64Bits) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    struct End {
+        const char* name;
+        std::int64_t release, from, to, now, offset;
+        bool atRest;
+    };
+    const End ends[] = {
+        {"least to most, at the release", 0, kLeast, kMost, 0, kLeast, false},
+        {"least to most, halfway", 0, kLeast, kMost, TSpring::kDuration / 2, kMost - (std::int64_t{1} << 61),
+         false},
+        {"most to least, halfway", 0, kMost, kLeast, TSpring::kDuration / 2, kLeast + (std::int64_t{1} << 61),
+         false},
+        {"least to most, at the end", 0, kLeast, kMost, TSpring::kDuration, kMost, true},
+        {"released at the latest clock, asked at the earliest", kMost, 5, -5, kLeast, 5, false},
+        {"released at the earliest clock, asked at the latest", kLeast, 5, -5, kMost, -5, true},
+    };
+    for (const End& end : ends) {
+        TSpring spring;
+        spring.Release(end.release, end.from, end.to);
+        EXPECT_EQ(spring.OffsetAt(end.now), end.offset) << end.name;
+        EXPECT_EQ(spring.AtRest(end.now), end.atRest) << end.name;
+    }
+}
+
 // The same return gives the same pixels on every processor: these were taken on x86-64 and are
 // checked by the arm64, armhf and i386 builds too.
 TEST(SpringTest, EveryTargetReturnsTheSamePixels) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/core/WheelMotion.h"
@@ -90,6 +91,37 @@ TEST(WheelMotionTest, APressStopsEitherMotionAndABoundStopsTheSpin) {
     motion.Blocked(now);
     EXPECT_TRUE(motion.AtRest(now));
     EXPECT_EQ(motion.Spin(now + 16 * kMs), 0);
+}
+
+// Drags that sum past 64 bits and clocks at either end leave the flywheel turning the way the hand
+// did, and a frame whose clock jumps back before the release turns nothing.
+TEST(WheelMotionTest, DragsAndClocksAtTheEndsOf64Bits) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    struct End {
+        const char* name;
+        std::int64_t press, drag, frame;
+        int direction;
+    };
+    const End ends[] = {
+        {"forward past the largest drag", 0, kMost, 100 * kMs, 1},
+        {"back past the least drag", 0, kLeast, 100 * kMs, -1},
+        {"at the latest clock", kMost - 110 * kMs, kMost, kMost, 1},
+        {"at the earliest clock", kLeast, kLeast, kLeast + 100 * kMs, -1},
+    };
+    for (const End& end : ends) {
+        TWheelMotion motion;
+        motion.Press(end.press);
+        motion.Drag(end.press + 4 * kMs, end.drag);
+        motion.Drag(end.press + 8 * kMs, end.drag);
+        ASSERT_EQ(motion.Release(end.press + 10 * kMs, kMass, false, 0, 0, false),
+                  TWheelMotion::Kind::Flywheel)
+            << end.name;
+        EXPECT_EQ(motion.Spin(kLeast), 0) << end.name;
+        EXPECT_FALSE(motion.AtRest(kLeast)) << end.name;
+        const std::int64_t pixels = motion.Spin(end.frame);
+        EXPECT_EQ((pixels > 0) - (pixels < 0), end.direction) << end.name;
+    }
 }
 
 TEST(WheelMotionTest, FramesComeAtTheDisplaysRate) {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// Any sequence of ranges, steps, wraps, turns and values keeps the wheel's value in its range and
-// its arithmetic in 64 bits.
+// Any sequence of ranges, steps, wraps, turns, values, presses, drags and releases keeps the wheel's value in
+// its range and its arithmetic in 64 bits.
 #include <cstdlib>
 
 #include "platform/core/WheelModel.h"
@@ -47,8 +47,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 model.SetDirection(d & 1, d & 2);
                 break;
             }
-            default:
-                model.Settle();
+            case 8: {
+                const std::uint8_t hand = in.Take<std::uint8_t>();
+                const std::int64_t now = in.Take<std::int64_t>();
+                switch (hand % 6) {
+                    case 0:
+                        model.Press(now);
+                        break;
+                    case 1:
+                        model.Drag(now, in.Take<std::int64_t>());
+                        break;
+                    case 2: {
+                        const double mass = in.Take<double>();
+                        const double rest = in.Take<double>();
+                        model.Release(now, mass, hand & 8, rest, in.Take<double>());
+                        break;
+                    }
+                    case 3:
+                        (void)model.Spin(now);
+                        break;
+                    case 4:
+                        (void)model.Return(now);
+                        break;
+                    default:
+                        model.Settle();
+                }
+                break;
+            }
         }
         (void)model.FaceOffset();
         const double value = model.Value();
