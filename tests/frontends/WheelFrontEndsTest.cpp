@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,10 @@ struct Sequence {
     // The value every front end that takes the whole sequence ends at.
     double value;
 };
+
+void PrintTo(const Sequence& sequence, std::ostream* out) {
+    *out << '"' << sequence.name << '"';
+}
 
 const Sequence kSequences[] = {
     {"a drag and back", {Range(0, 100), Set(Op::Pixels, 10), Drag({-4, -4, -4, -13}), Drag({30, -5})}, 0},

@@ -99,7 +99,7 @@ class ProgramTest : public ::testing::Test {
     void SetUp() override {
         QObject::connect(&model_.Wheel(), &TQuorRotationBtn::onChange,
                          [this](QObject*, quint8 position) { Changed(position); });
-        program_ = std::make_unique<RunningProgram>(QStringLiteral(CATSEYE_PROGRAM));
+        program_ = RunningProgram::Start(QStringLiteral(CATSEYE_PROGRAM));
         // A window manager frames the window after it is shown, and the window then fits itself into
         // the frame; the pointer must not be aimed at it while it moves.
         WaitUntil([this] { return FrameProblem(); });
@@ -143,15 +143,18 @@ class ProgramTest : public ::testing::Test {
         return Settle();
     }
 
-    // Whether the frame has the layout's outer size and place, with the client area inside it.
+    // Whether the frame has the layout's outer size and place, with the client area inside it. A
+    // Wayland compositor places every window itself, so there only the size is the layout's.
     std::string FrameProblem() {
         const QMargins margins = program_->FrameMargins();
         const QRect frame = program_->ClientArea() + margins;
+        const QRect stored =
+            program_->PlacesItsWindow() ? kStoredFrame : QRect(frame.topLeft(), kStoredFrame.size());
         std::ostringstream problem;
-        if (frame != kStoredFrame)
+        if (frame != stored)
             problem << "frame " << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
                     << frame.y();
-        else if (program_->UnderWindowManager() && margins.isNull())
+        else if (program_->FramesWindows() && margins.isNull())
             problem << "frame: no margins from the window manager";
         return problem.str();
     }
@@ -288,9 +291,12 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, TheFrameTakesTheStoredOuterSizeAndPlaceAndTheClientAreaTheRest) {
     const QRect client = program_->ClientArea();
     const QMargins margins = program_->FrameMargins();
-    EXPECT_EQ(client + margins, kStoredFrame);
+    EXPECT_EQ((client + margins).size(), kStoredFrame.size());
+    if (program_->PlacesItsWindow()) {
+        EXPECT_EQ((client + margins).topLeft(), kStoredFrame.topLeft());
+    }
     EXPECT_EQ(QSize(start_.width, start_.height), client.size());
-    if (program_->UnderWindowManager()) {
+    if (program_->FramesWindows()) {
         EXPECT_FALSE(margins.isNull()) << "a window manager frames the window";
     }
 }

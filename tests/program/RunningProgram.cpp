@@ -4,102 +4,36 @@
 #include "tests/program/RunningProgram.h"
 
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <stdexcept>
 
-namespace {
+#include "tests/program/ProgramOnWayland.h"
+#include "tests/program/ProgramOnX.h"
 
-// The whole numbers in the first line of `text` that matches `pattern`, from its capture groups.
-QList<int> Numbers(const QByteArray& text, const QString& pattern) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(pattern, QRegularExpression::MultilineOption).match(QString::fromLatin1(text));
-    QList<int> numbers;
-    for (int group = 1; group <= match.lastCapturedIndex(); ++group)
-        numbers.append(match.captured(group).toInt());
-    return numbers;
+std::unique_ptr<RunningProgram> RunningProgram::Start(const QString& path) {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return std::make_unique<ProgramOnX>(path);
+    return std::make_unique<ProgramOnWayland>(path);
 }
 
-}  // namespace
+RunningProgram::~RunningProgram() {
+    End();
+}
 
-RunningProgram::RunningProgram(const QString& path) {
-    // This test process draws its expected pictures offscreen; the program must use the display.
+void RunningProgram::Launch(const QString& path, const QString& platform) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_.start(path, {});
     if (!program_.waitForStarted()) throw std::runtime_error("cannot start " + path.toStdString());
-
-    // Both conditions, so a window left over from an earlier run can never be taken for this one.
-    const QByteArray found = Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--all",
-                                                             "--pid", QString::number(program_.processId()),
-                                                             "--name", "^cats eye demonstrator$"});
-    window_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (window_.isEmpty()) throw std::runtime_error("the program's window did not appear");
 }
 
-RunningProgram::~RunningProgram() {
+void RunningProgram::End() {
+    if (program_.state() == QProcess::NotRunning) return;
     program_.terminate();
     if (!program_.waitForFinished(5000)) {
         program_.kill();
         program_.waitForFinished(5000);
     }
-}
-
-void RunningProgram::MovePointer(int x, int y) {
-    Run(QStringLiteral("xdotool"),
-        {"mousemove", "--window", window_, QString::number(x), QString::number(y)});
-}
-
-void RunningProgram::PressButton() {
-    Run(QStringLiteral("xdotool"), {"mousedown", "1"});
-}
-
-void RunningProgram::ReleaseButton() {
-    Run(QStringLiteral("xdotool"), {"mouseup", "1"});
-}
-
-void RunningProgram::Click(int x, int y) {
-    Run(QStringLiteral("xdotool"),
-        {"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
-}
-
-void RunningProgram::ScrollNotch(bool up) {
-    Run(QStringLiteral("xdotool"), {"click", up ? "4" : "5"});
-}
-
-void RunningProgram::FocusWindow() {
-    Run(QStringLiteral("xdotool"), {"windowfocus", "--sync", window_});
-}
-
-void RunningProgram::Key(const QString& name) {
-    Run(QStringLiteral("xdotool"), {"key", name});
-}
-
-Picture RunningProgram::Shot() {
-    return Picture::FromXwd(Run(QStringLiteral("xwd"), {"-id", window_, "-silent"}));
-}
-
-QRect RunningProgram::ClientArea() {
-    const QByteArray info = Run(QStringLiteral("xwininfo"), {"-id", window_});
-    const QList<int> x = Numbers(info, QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)$"));
-    const QList<int> y = Numbers(info, QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)$"));
-    const QList<int> width = Numbers(info, QStringLiteral("^\\s*Width:\\s+(\\d+)$"));
-    const QList<int> height = Numbers(info, QStringLiteral("^\\s*Height:\\s+(\\d+)$"));
-    if (x.size() != 1 || y.size() != 1 || width.size() != 1 || height.size() != 1)
-        throw std::runtime_error("xwininfo gave no geometry: " + info.toStdString());
-    return QRect(x[0], y[0], width[0], height[0]);
-}
-
-QMargins RunningProgram::FrameMargins() {
-    // Listed as left, right, top and bottom.
-    const QList<int> extents = Numbers(Run(QStringLiteral("xprop"), {"-id", window_, "_NET_FRAME_EXTENTS"}),
-                                       QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)$"));
-    return extents.size() == 4 ? QMargins(extents[0], extents[2], extents[1], extents[3]) : QMargins();
-}
-
-bool RunningProgram::UnderWindowManager() {
-    return Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 QByteArray RunningProgram::Run(const QString& tool, const QStringList& arguments, int timeoutMs) {

@@ -23,9 +23,10 @@ QColor QColorOf(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-// The window's pixels at device resolution, as the platform shows them.
+// The window's pixels at device resolution, as the platform shows them now. Qt 6.8 and later can
+// hand out the very pixels that later paints draw on, and a window is read before the other's focus
+// takes its own away, so the test keeps a copy.
 QImage Shown(QWidget& window) {
-    // A copy: the backing store keeps painting into the image it hands out.
     return window.backingStore()->handle()->toImage().copy();
 }
 
