@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 # SPDX-License-Identifier: MIT
 # A target whose name says it is Qt-free is checked when the build is generated: nothing it links,
-# directly or through the targets it links, may be Qt. The check waits until every folder has
+# directly or through the targets it links, may be Qt; one that QML programs load, Qt Widgets. The check waits until every folder has
 # declared its links, since a link added later would otherwise escape it.
 
 # Appends to the variable the names that the target links, directly or through other targets.
@@ -33,21 +33,30 @@ function(catseye_link_closure target variable)
   set(${variable} ${closure} PARENT_SCOPE)
 endfunction()
 
-function(catseye_check_qt_free)
-  get_property(targets GLOBAL PROPERTY CATSEYE_QT_FREE_TARGETS)
+# Fails the generation when a link of a target on the global property's list matches the pattern.
+function(catseye_check_links property pattern what)
+  get_property(targets GLOBAL PROPERTY ${property})
   foreach(target IN LISTS targets)
     set(closure "")
     catseye_link_closure(${target} closure)
     foreach(link IN LISTS closure)
-      if(link MATCHES "^Qt[0-9]*::|Qt[0-9]*(Core|Gui|Widgets|Quick|Qml)")
-        message(FATAL_ERROR "${target} is a Qt-free target but links ${link}")
+      if(link MATCHES "${pattern}")
+        message(FATAL_ERROR "${target} is a target without ${what} but links ${link}")
       endif()
     endforeach()
+  endforeach()
+endfunction()
+
+function(catseye_check_qt_free)
+  catseye_check_links(CATSEYE_QT_FREE_TARGETS "^Qt[0-9]*::|Qt[0-9]*(Core|Gui|Widgets|Quick|Qml)" Qt)
+  get_property(targets GLOBAL PROPERTY CATSEYE_QT_FREE_TARGETS)
+  foreach(target IN LISTS targets)
     get_target_property(moc ${target} AUTOMOC)
     if(moc)
       message(FATAL_ERROR "${target} is a Qt-free target but runs Qt's moc")
     endif()
   endforeach()
+  catseye_check_links(CATSEYE_WIDGET_FREE_TARGETS "^Qt[0-9]*::Widgets|Qt[0-9]*Widgets" "Qt Widgets")
 endfunction()
 # Once the top folder, and so every folder below it, is read.
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL catseye_check_qt_free)
@@ -55,4 +64,9 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL catseye_check_qt_free)
 # Marks the targets as Qt-free.
 function(catseye_require_qt_free)
   set_property(GLOBAL APPEND PROPERTY CATSEYE_QT_FREE_TARGETS ${ARGN})
+endfunction()
+
+# Marks the targets as free of Qt Widgets, for programs that have none, as QML programs.
+function(catseye_require_no_widgets)
+  set_property(GLOBAL APPEND PROPERTY CATSEYE_WIDGET_FREE_TARGETS ${ARGN})
 endfunction()

@@ -8,15 +8,9 @@
 #include <QGuiApplication>
 #include <QMetaType>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
-QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
-    : QQuickItem(parent), clock_([] {
-          return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                     std::chrono::steady_clock::now().time_since_epoch())
-              .count();
-      }) {
+QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
@@ -25,8 +19,6 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     setImplicitSize(30, 120);
     model_.SetPixelsPerStep(10);
     FitRange();
-    frames_.setTimerType(Qt::PreciseTimer);
-    connect(&frames_, &QTimer::timeout, this, &QuorThumbWheelItem::Frame);
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::activeFocusChanged, this, &QQuickItem::update);
 }

@@ -6,15 +6,16 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QPalette>
-#include <QPointF>
 #include <QQuickItem>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "platform/core/WheelModel.h"
 #include "platform/glue/WheelPaletteRoles.h"
+#include "platform/input/FirstFinger.h"
+#include "platform/input/MotionFrames.h"
+#include "platform/input/PointerTravel.h"
 
 // The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
 // axis. Its face is the wheels' shared composition at the window's device pixels, shown unsmoothed.
@@ -147,7 +148,7 @@ class QuorThumbWheelItem : public QQuickItem {
     void MoveBy(std::int64_t pixels);
     void Release();
     // Pixels of travel towards `to` for a pointer's motion along the axis.
-    std::int64_t TravelOf(QPointF motion) const;
+    std::int64_t TravelOf(QPoint motion) const;
     // A key or scroll turns the wheel by whole steps, going on from the other end when it wraps.
     void TurnBySteps(std::int64_t steps);
     void TurnToStep(std::int64_t step);
@@ -176,11 +177,8 @@ class QuorThumbWheelItem : public QQuickItem {
 
     // The value, the ribs and every rule that turns them.
     ClassLib::TWheelModel model_;
-    QTimer frames_;
-    // A steady clock in nanoseconds, and the milliseconds between frames (unset: the screen's).
-    std::function<std::int64_t()> clock_;
-    std::optional<int> frameInterval_;
+    ClassLib::TMotionFrames frames_{[this] { Frame(); }};
 
-    QPointF lastPoint_;
-    std::optional<int> touchPoint_;
+    ClassLib::TPointerTravel pointer_;
+    ClassLib::TFirstFinger finger_;
 };

@@ -15,7 +15,7 @@
 
 void QuorThumbWheelItem::Press() {
     StopMotion();
-    model_.Press(clock_());
+    model_.Press(frames_.Now());
     pressed_ = true;
     emit pressedChanged();
 }
@@ -23,7 +23,7 @@ void QuorThumbWheelItem::Press() {
 // Each pixelsPerStep of travel is one step; the ribs follow every pixel. Without `live` the value
 // waits for the release.
 void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
-    if (pressed_) model_.Drag(clock_(), pixels);
+    if (pressed_) model_.Drag(frames_.Now(), pixels);
     const double reached = model_.TurnBy(pixels);
     update();
     if (live_ || !pressed_) Apply(reached, true);
@@ -38,7 +38,7 @@ void QuorThumbWheelItem::Release() {
     if (!alive) return;
     Apply(model_.ValueOfStep(model_.Travel().Step()), true);
     if (!alive) return;
-    if (model_.Release(clock_(), mass_, springsBack_, restValue_, value()) ==
+    if (model_.Release(frames_.Now(), mass_, springsBack_, restValue_, value()) ==
         ClassLib::TWheelMotion::Kind::None)
         Settle();
     else
@@ -51,8 +51,8 @@ void QuorThumbWheelItem::Settle() {
     update();
 }
 
-std::int64_t QuorThumbWheelItem::TravelOf(QPointF motion) const {
-    return model_.TravelOf(static_cast<std::int64_t>(motion.x()), static_cast<std::int64_t>(motion.y()));
+std::int64_t QuorThumbWheelItem::TravelOf(QPoint motion) const {
+    return model_.TravelOf(motion.x(), motion.y());
 }
 
 void QuorThumbWheelItem::TurnBySteps(std::int64_t steps) {
@@ -69,54 +69,50 @@ void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
 void QuorThumbWheelItem::mousePressEvent(QMouseEvent* event) {
     if (pressed_) return;
     forceActiveFocus(Qt::MouseFocusReason);
-    lastPoint_ = event->position().toPoint();
+    pointer_.Start(event->position().toPoint());
     Press();
 }
 
 void QuorThumbWheelItem::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_ || touchPoint_) return;
-    const QPointF at = event->position().toPoint();
-    const std::int64_t pixels = TravelOf(at - lastPoint_);
-    lastPoint_ = at;
-    if (pixels != 0) MoveBy(pixels);
+    if (!pressed_ || finger_.Touching()) return;
+    if (const std::int64_t pixels = TravelOf(pointer_.To(event->position().toPoint())); pixels != 0)
+        MoveBy(pixels);
 }
 
 void QuorThumbWheelItem::mouseReleaseEvent(QMouseEvent*) {
-    if (!touchPoint_) Release();
+    if (!finger_.Touching()) Release();
 }
 
 void QuorThumbWheelItem::mouseUngrabEvent() {
-    if (!touchPoint_) Release();
+    if (!finger_.Touching()) Release();
 }
 
-// The first finger turns the wheel; others are ignored while it touches.
+// The first finger turns the wheel as the hand does, when no hand holds it already.
 void QuorThumbWheelItem::touchEvent(QTouchEvent* event) {
     const QPointer<QuorThumbWheelItem> alive(this);
-    for (const QEventPoint& point : event->points()) {
-        const QPointF at = point.position().toPoint();
-        if (!touchPoint_) {
-            if (point.state() != QEventPoint::Pressed || pressed_) continue;
-            touchPoint_ = point.id();
-            lastPoint_ = at;
-            forceActiveFocus(Qt::MouseFocusReason);
-            Press();
-        } else if (point.id() != *touchPoint_) {
-            continue;
-        } else if (point.state() == QEventPoint::Released) {
-            touchPoint_.reset();
-            Release();
-        } else if (const std::int64_t pixels = TravelOf(at - lastPoint_); pixels != 0) {
-            lastPoint_ = at;
-            MoveBy(pixels);
-        }
-        if (!alive) return;
-    }
-    event->accept();
+    finger_.Walk(
+        *event, [this] { return !pressed_; },
+        [&](ClassLib::TFirstFinger::Change change, QPoint at) {
+            switch (change) {
+                case ClassLib::TFirstFinger::Change::Down:
+                    pointer_.Start(at);
+                    forceActiveFocus(Qt::MouseFocusReason);
+                    Press();
+                    break;
+                case ClassLib::TFirstFinger::Change::Move:
+                    if (const std::int64_t pixels = TravelOf(pointer_.To(at)); pixels != 0) MoveBy(pixels);
+                    break;
+                case ClassLib::TFirstFinger::Change::Up:
+                    Release();
+                    break;
+            }
+            return !alive.isNull();
+        });
 }
 
 void QuorThumbWheelItem::touchUngrabEvent() {
-    if (!touchPoint_) return;
-    touchPoint_.reset();
+    if (!finger_.Touching()) return;
+    finger_.Forget();
     Release();
 }
 

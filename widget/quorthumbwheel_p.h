@@ -13,6 +13,8 @@
 
 #include "platform/core/WheelFace.h"
 #include "platform/core/WheelModel.h"
+#include "platform/input/FirstFinger.h"
+#include "platform/input/PointerTravel.h"
 #include "platform/pixels/Bitmap.h"
 #include "widget/quorthumbwheel.h"
 #include "widget/quorthumbwheelmotion.h"
@@ -82,8 +84,8 @@ class QuorThumbWheelPrivate {
     ClassLib::TWheelModel model;
     QuorThumbWheelMotion freeMotion{*this};
     bool dragging = false;
-    QPoint lastPoint;
-    std::optional<int> touchPoint;
+    ClassLib::TPointerTravel pointer;
+    ClassLib::TFirstFinger finger;
 
     ClassLib::TWheelFace face;
     ClassLib::TBitmap bitmap;

@@ -50,7 +50,7 @@ void QuorThumbWheelPrivate::Settle() {
 // here, with no flywheel to take the wheel on.
 void QuorThumbWheelPrivate::Disabled() {
     dragging = false;
-    touchPoint.reset();
+    finger.Forget();
     freeMotion.Halt();
 }
 
@@ -62,29 +62,27 @@ std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) {
 void QuorThumbWheel::mousePressEvent(QMouseEvent* event) {
     // As a QSlider, a wheel with one value, or pressed while another button is held, ignores the press.
     if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || minimum() == maximum() ||
-        d->dragging || d->touchPoint) {
+        d->dragging || d->finger.Touching()) {
         event->ignore();
         return;
     }
     event->accept();
-    d->lastPoint = event->position().toPoint();
+    d->pointer.Start(event->position().toPoint());
     d->Pressed();
 }
 
 void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
-    if (!d->dragging || d->touchPoint) {
+    if (!d->dragging || d->finger.Touching()) {
         event->ignore();
         return;
     }
     event->accept();
-    const QPoint at = event->position().toPoint();
-    const QPoint motion = at - d->lastPoint;
-    d->lastPoint = at;
-    if (const std::int64_t pixels = d->TravelOf(motion); pixels != 0) d->MoveBy(pixels);
+    if (const std::int64_t pixels = d->TravelOf(d->pointer.To(event->position().toPoint())); pixels != 0)
+        d->MoveBy(pixels);
 }
 
 void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !d->dragging || d->touchPoint) {
+    if (event->button() != Qt::LeftButton || !d->dragging || d->finger.Touching()) {
         event->ignore();
         return;
     }
@@ -108,35 +106,26 @@ bool QuorThumbWheel::event(QEvent* event) {
     return QAbstractSlider::event(event);
 }
 
-// Taking the first touch keeps Qt from making mouse events of it too, so each finger's travel is
-// counted once; other fingers are ignored while the first one touches.
+// The first finger turns the wheel as the hand does, when no hand holds it already.
 void QuorThumbWheelPrivate::Touch(QTouchEvent& event) {
-    event.accept();
     const QPointer<QuorThumbWheel> alive(&q);
-    if (event.type() == QEvent::TouchBegin) touchPoint.reset();
-    for (const QEventPoint& point : event.points()) {
-        const QPoint at = point.position().toPoint();
-        if (!touchPoint) {
-            if (point.state() != QEventPoint::Pressed || dragging || q.minimum() == q.maximum()) continue;
-            touchPoint = point.id();
-            lastPoint = at;
-            Pressed();
-        } else if (point.id() != *touchPoint) {
-            continue;
-        } else if (point.state() == QEventPoint::Released || event.type() == QEvent::TouchCancel) {
-            touchPoint.reset();
-            Released();
-        } else if (point.state() == QEventPoint::Updated) {
-            const std::int64_t pixels = TravelOf(at - lastPoint);
-            lastPoint = at;
-            if (pixels != 0) MoveBy(pixels);
-        }
-        if (!alive) return;
-    }
-    if (event.type() == QEvent::TouchCancel && touchPoint) {
-        touchPoint.reset();
-        Released();
-    }
+    finger.Walk(
+        event, [this] { return !dragging && q.minimum() != q.maximum(); },
+        [&](ClassLib::TFirstFinger::Change change, QPoint at) {
+            switch (change) {
+                case ClassLib::TFirstFinger::Change::Down:
+                    pointer.Start(at);
+                    Pressed();
+                    break;
+                case ClassLib::TFirstFinger::Change::Move:
+                    if (const std::int64_t pixels = TravelOf(pointer.To(at)); pixels != 0) MoveBy(pixels);
+                    break;
+                case ClassLib::TFirstFinger::Change::Up:
+                    Released();
+                    break;
+            }
+            return !alive.isNull();
+        });
 }
 
 void QuorThumbWheelPrivate::WrapAction(int action) {

@@ -4,35 +4,22 @@
 #include "widget/quorthumbwheelmotion.h"
 
 #include <QPointer>
-#include <QScreen>
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 
 #include "widget/quorthumbwheel_p.h"
 
-QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel)
-    : clock([] {
-          return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                     std::chrono::steady_clock::now().time_since_epoch())
-              .count();
-      }),
-      d(wheel) {
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Frame(); });
-}
+QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel) : d(wheel) {}
 
 void QuorThumbWheelMotion::Pressed() {
     Stop();
-    d.model.Press(clock());
+    d.model.Press(frames.Now());
 }
 
 void QuorThumbWheelMotion::Dragged(std::int64_t pixels) {
-    d.model.Drag(clock(), pixels);
+    d.model.Drag(frames.Now(), pixels);
 }
 
 bool QuorThumbWheelMotion::Released() {
-    if (d.model.Release(clock(), d.mass, d.springsBack, d.restValue, d.q.value()) ==
+    if (d.model.Release(frames.Now(), d.mass, d.springsBack, d.restValue, d.q.value()) ==
         ClassLib::TWheelMotion::Kind::None)
         return false;
     Start();
@@ -41,9 +28,7 @@ bool QuorThumbWheelMotion::Released() {
 
 void QuorThumbWheelMotion::Start() {
     left_ = d.q.sliderPosition();
-    const QScreen* screen = d.q.screen();
-    timer.start(
-        frameInterval.value_or(ClassLib::TWheelMotion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
+    frames.Start(d.q.screen());
 }
 
 void QuorThumbWheelMotion::Halt() {
@@ -52,7 +37,7 @@ void QuorThumbWheelMotion::Halt() {
 }
 
 void QuorThumbWheelMotion::Stop() {
-    timer.stop();
+    frames.Stop();
     d.model.Stop();
 }
 
@@ -63,9 +48,9 @@ void QuorThumbWheelMotion::Frame() {
     }
     // Either may end with the wheel deleted, and this with it.
     if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Flywheel)
-        Spin(clock());
+        Spin(frames.Now());
     else if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Spring)
-        Return(clock());
+        Return(frames.Now());
 }
 
 // The value moves as under a dragging hand, sliderMoved first, save that no hand holds the wheel.

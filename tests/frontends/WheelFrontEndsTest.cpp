@@ -29,10 +29,10 @@
 // Reaches the item's clock, timer and model, as the widget's tests reach its private class.
 struct QuorThumbWheelItemProbe {
     static void UseClock(QuorThumbWheelItem& wheel, const std::int64_t& now) {
-        wheel.clock_ = [&now] { return now; };
-        wheel.frameInterval_ = 0;
+        wheel.frames_.clock = [&now] { return now; };
+        wheel.frames_.frameInterval = 0;
     }
-    static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.frames_.isActive(); }
+    static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.frames_.Running(); }
     static std::int64_t Face(const QuorThumbWheelItem& wheel) { return wheel.model_.FaceOffset(); }
 };
 
@@ -197,8 +197,8 @@ class SliderWheel : public FrontEnd {
     SliderWheel() {
         wheel->setGeometry(0, 0, 30, 120);
         QuorThumbWheelMotion& motion = QuorThumbWheelPrivate::Of(*wheel).freeMotion;
-        motion.clock = [this] { return now; };
-        motion.frameInterval = 0;
+        motion.frames.clock = [this] { return now; };
+        motion.frames.frameInterval = 0;
     }
     const char* Name() const override { return "QuorThumbWheel"; }
     bool Takes(const Action& action) const override { return action.op != Op::Scroll; }
