@@ -3,6 +3,7 @@
 """Finds the wheel's library by pkg-config."""
 
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -18,6 +19,19 @@ def pkg_config(*arguments):
     except (OSError, subprocess.CalledProcessError):
         return []
     return shlex.split(out)
+
+
+def pyqt6_sip_abi():
+    """The sip ABI the installed PyQt6 was built for, which its sip module therefore implements."""
+    import PyQt6
+    for folder in PyQt6.__path__:
+        toml = os.path.join(folder, "bindings", "QtCore", "QtCore.toml")
+        if os.path.isfile(toml):
+            with open(toml, encoding="utf-8") as text:
+                found = re.search(r'sip-abi-version = "(\d+\.\d+)"', text.read())
+            if found:
+                return found.group(1)
+    return None
 
 
 class QuorRotationBtnProject(PyQtProject):
@@ -36,4 +50,8 @@ class QuorRotationBtnProject(PyQtProject):
         # Debian names Qt 6's qmake qmake6, which PyQt-builder does not look for.
         if self.builder.qmake is None:
             self.builder.qmake = shutil.which("qmake6")
+        # A newer sip-build than the sip module beside PyQt6 would otherwise ask for an ABI that the
+        # module lacks, as Debian testing's can.
+        if not self.abi_version:
+            self.abi_version = pyqt6_sip_abi()
         super().apply_user_defaults(tool)

@@ -130,6 +130,29 @@ void ScrollOn(QObject& target, QPointF at, QPointF global, QPoint pixels, QPoint
     QApplication::sendEvent(&target, &event);
 }
 
+// The input both widget wheels take alike, from the same events.
+void SendToWidget(QWidget& host, QWidget& wheel, const Action& action, std::int64_t& now) {
+    switch (action.op) {
+        case Op::Drag:
+            DragWidget(wheel, action.moves, now);
+            break;
+        case Op::Finger:
+            // Qt delivers touch to a shown window only.
+            host.show();
+            Touch(&host, &wheel, action.moves, now);
+            break;
+        case Op::Key:
+            QTest::keyClick(&wheel, static_cast<Qt::Key>(action.a));
+            break;
+        case Op::Notch:
+            ScrollOn(wheel, {15, 60}, wheel.mapToGlobal(QPointF(15, 60)), {},
+                     {0, static_cast<int>(action.a)});
+            break;
+        default:
+            break;
+    }
+}
+
 class ClassLibraryWheel : public FrontEnd {
   public:
     ClassLibraryWheel() { wheel->setGeometry(0, 0, 30, 120); }
@@ -160,19 +183,10 @@ class ClassLibraryWheel : public FrontEnd {
                 wheel->setPosition(static_cast<quint8>(action.a));
                 break;
             case Op::Drag:
-                DragWidget(*wheel, action.moves, now);
-                break;
             case Op::Finger:
-                // Qt delivers touch to a shown window only.
-                host.show();
-                Touch(&host, wheel, action.moves, now);
-                break;
             case Op::Key:
-                QTest::keyClick(wheel, static_cast<Qt::Key>(action.a));
-                break;
             case Op::Notch:
-                ScrollOn(*wheel, {15, 60}, wheel->mapToGlobal(QPointF(15, 60)), {},
-                         {0, static_cast<int>(action.a)});
+                SendToWidget(host, *wheel, action, now);
                 break;
             case Op::Scroll:
                 ScrollOn(*wheel, {15, 60}, wheel->mapToGlobal(QPointF(15, 60)),
@@ -227,19 +241,10 @@ class SliderWheel : public FrontEnd {
                 wheel->setValue(static_cast<int>(action.a));
                 break;
             case Op::Drag:
-                DragWidget(*wheel, action.moves, now);
-                break;
             case Op::Finger:
-                // Qt delivers touch to a shown window only.
-                host.show();
-                Touch(&host, wheel, action.moves, now);
-                break;
             case Op::Key:
-                QTest::keyClick(wheel, static_cast<Qt::Key>(action.a));
-                break;
             case Op::Notch:
-                ScrollOn(*wheel, {15, 60}, wheel->mapToGlobal(QPointF(15, 60)), {},
-                         {0, static_cast<int>(action.a)});
+                SendToWidget(host, *wheel, action, now);
                 break;
             case Op::Rest:
                 while (Moving()) {

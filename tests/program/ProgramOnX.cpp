@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -23,9 +24,23 @@ QList<int> Numbers(const QByteArray& text, const QString& pattern) {
 ProgramOnX::ProgramOnX(const QString& path) {
     Launch(path, QStringLiteral("xcb"));
     // Both conditions, so a window left over from an earlier run can never be taken for this one.
-    const QByteArray found =
-        Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--all", "--pid",
-                                        QString::number(ProgramId()), "--name", "^cats eye demonstrator$"});
+    const QStringList search = {"search",        "--sync",
+                                "--onlyvisible", "--all",
+                                "--pid",         QString::number(ProgramId()),
+                                "--name",        "^cats eye demonstrator$"};
+    // xdotool reads every window's properties as it searches, and stops at an X error when a window
+    // goes away meanwhile, as a window manager's and Qt's short-lived windows do while the program
+    // starts; a new search no longer meets that window.
+    QByteArray found;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            found = Run(QStringLiteral("xdotool"), search);
+            break;
+        } catch (const std::runtime_error& error) {
+            // A search that hung for a minute has met no vanished window: nothing to try again.
+            if (attempt == 10 || std::string_view(error.what()).ends_with("did not finish")) throw;
+        }
+    }
     window_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
     if (window_.isEmpty()) throw std::runtime_error("the program's window did not appear");
 }

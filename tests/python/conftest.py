@@ -3,11 +3,7 @@
 """One QApplication for the session, and wheels shown on the offscreen platform."""
 
 import pytest
-from PyQt6.QtCore import QCoreApplication, QEvent
-from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QApplication
-
-from PyQt6.QuorRotationBtn import QuorThumbWheel, TQuorRotationBtn
+from binding import QApplication, QCoreApplication, QEvent, QTest, QuorThumbWheel, TQuorRotationBtn
 
 
 @pytest.fixture(scope="session")

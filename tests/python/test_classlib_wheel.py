@@ -4,13 +4,8 @@
 C++ setters take it, its signals to Python callables, and real input through QtTest."""
 
 import pytest
-from PyQt6 import sip
-from PyQt6.QtCore import QPoint, QPointF, Qt
-from PyQt6.QtGui import QWheelEvent
-from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QApplication, QWidget
-
-from PyQt6.QuorRotationBtn import TQuorRotationBtn
+from binding import (QApplication, QPoint, QPointF, Qt, QTest, QWheelEvent, QWidget,
+                     TQuorRotationBtn, delete, is_deleted)
 from conftest import settle, shown
 
 LEFT = Qt.MouseButton.LeftButton
@@ -112,7 +107,7 @@ def test_a_python_subclass_sees_events_before_the_wheel(app):
     QTest.keyClick(wheel, Qt.Key.Key_End)
     assert wheel.keys == [Qt.Key.Key_Up, Qt.Key.Key_End]
     assert wheel.position() == 10
-    sip.delete(wheel)
+    delete(wheel)
 
 
 def test_a_python_slot_may_delete_the_wheel_from_on_change(app):
@@ -124,13 +119,13 @@ def test_a_python_slot_may_delete_the_wheel_from_on_change(app):
 
     def doom(sender, position):
         seen.append(position)
-        sip.delete(sender)
+        delete(sender)
 
     wheel.onChange.connect(doom)
     wheel.positionChanged.connect(lambda position: seen.append(("position", position)))
     QTest.keyClick(wheel, Qt.Key.Key_Up)
     settle()
-    assert sip.isdeleted(wheel)
+    assert is_deleted(wheel)
     assert seen[-1] == 1
     assert window.findChildren(TQuorRotationBtn) == []
-    sip.delete(window)
+    delete(window)

@@ -7,11 +7,7 @@ import os
 import subprocess
 
 import pytest
-from PyQt6 import sip
-from PyQt6.QtCore import Qt
-from PyQt6.QtGui import QColor, QImage
-
-from PyQt6.QuorRotationBtn import QuorThumbWheel, TQuorRotationBtn
+from binding import QColor, QImage, Qt, QuorThumbWheel, TQuorRotationBtn, delete
 from conftest import shown
 
 REFERENCE = os.environ.get("CATSEYE_FACE_REFERENCE")
@@ -52,6 +48,6 @@ def test_face_equals_the_cpp_face(app, tmp_path, cls, width, height, settings):
     shown(wheel)
     face = wheel.grab().toImage().convertToFormat(QImage.Format.Format_ARGB32)
     cpp = QImage(str(out)).convertToFormat(QImage.Format.Format_ARGB32)
-    sip.delete(wheel)
+    delete(wheel)
     assert (face.width(), face.height()) == (cpp.width(), cpp.height()) == (width, height)
     assert face == cpp

@@ -1,16 +1,11 @@
 # SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 # SPDX-License-Identifier: MIT
-"""QuorThumbWheel from Python: QAbstractSlider's API through PyQt6, the wheel's own properties,
+"""QuorThumbWheel from Python: QAbstractSlider's API through the binding, the wheel's own properties,
 and real input through QtTest reaching Python callables."""
 
 import pytest
-from PyQt6 import sip
-from PyQt6.QtCore import QPoint, QPointF, Qt
-from PyQt6.QtGui import QColor, QWheelEvent
-from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QAbstractSlider, QApplication, QWidget
-
-from PyQt6.QuorRotationBtn import QuorThumbWheel
+from binding import (QAbstractSlider, QApplication, QColor, QPoint, QPointF, Qt, QTest,
+                     QuorThumbWheel, QWheelEvent, QWidget, delete, is_deleted)
 from conftest import settle, shown
 
 LEFT = Qt.MouseButton.LeftButton
@@ -170,8 +165,8 @@ def test_a_python_subclass_paints_over_the_face_and_sees_every_event(app):
     drag(wheel, QPoint(10, 80), QPoint(10, 60))
     assert wheel.presses == [QPoint(10, 80)]
     assert wheel.value() == 2
-    sip.delete(wheel)
-    sip.delete(plain)
+    delete(wheel)
+    delete(plain)
 
 
 @pytest.mark.parametrize("how", ["at once", "later"])
@@ -185,7 +180,7 @@ def test_a_python_slot_may_delete_the_wheel_mid_drag(app, how):
     def doom(value):
         turned.append(value)
         if how == "at once":
-            sip.delete(wheel)
+            delete(wheel)
         else:
             wheel.deleteLater()
 
@@ -194,6 +189,6 @@ def test_a_python_slot_may_delete_the_wheel_mid_drag(app, how):
     QTest.mouseMove(wheel, QPoint(15, 60))
     settle()
     assert turned == [4]
-    assert sip.isdeleted(wheel)
+    assert is_deleted(wheel)
     assert window.findChildren(QuorThumbWheel) == []
-    sip.delete(window)
+    delete(window)
