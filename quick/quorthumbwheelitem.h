@@ -154,9 +154,6 @@ class QuorThumbWheelItem : public QQuickItem {
     void TurnToStep(std::int64_t step);
     void Settle();
 
-    // The flywheel and the spring, shown frame by frame while they move.
-    void StartMotion();
-    void StopMotion();
     // The wheel is disabled: what turns it by itself stops, and it rests there as at the motion's end.
     void HaltMotion();
     void Frame();
@@ -177,7 +174,7 @@ class QuorThumbWheelItem : public QQuickItem {
 
     // The value, the ribs and every rule that turns them.
     ClassLib::TWheelModel model_;
-    ClassLib::TMotionFrames frames_{[this] { Frame(); }};
+    ClassLib::TMotionFrames frames_{model_, [this] { Frame(); }};
 
     ClassLib::TPointerTravel pointer_;
     ClassLib::TFirstFinger finger_;

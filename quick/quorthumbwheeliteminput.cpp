@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -14,8 +15,7 @@
 #include "quick/quorthumbwheelitem.h"
 
 void QuorThumbWheelItem::Press() {
-    StopMotion();
-    model_.Press(frames_.Now());
+    frames_.Press();
     pressed_ = true;
     emit pressedChanged();
 }
@@ -23,7 +23,7 @@ void QuorThumbWheelItem::Press() {
 // Each pixelsPerStep of travel is one step; the ribs follow every pixel. Without `live` the value
 // waits for the release.
 void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
-    if (pressed_) model_.Drag(frames_.Now(), pixels);
+    if (pressed_) frames_.Drag(pixels);
     const double reached = model_.TurnBy(pixels);
     update();
     if (live_ || !pressed_) Apply(reached, true);
@@ -38,11 +38,8 @@ void QuorThumbWheelItem::Release() {
     if (!alive) return;
     Apply(model_.ValueOfStep(model_.Travel().Step()), true);
     if (!alive) return;
-    if (model_.Release(frames_.Now(), mass_, springsBack_, restValue_, value()) ==
-        ClassLib::TWheelMotion::Kind::None)
+    if (!frames_.Release(window() ? window()->screen() : nullptr, mass_, springsBack_, restValue_, value()))
         Settle();
-    else
-        StartMotion();
 }
 
 // The face comes to rest on the first pixel of the value's step, where a program's value puts it.
@@ -60,7 +57,7 @@ void QuorThumbWheelItem::TurnBySteps(std::int64_t steps) {
 }
 
 void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
-    StopMotion();
+    frames_.Stop();
     const double reached = model_.TurnToStep(step);
     update();
     Apply(reached, false);
@@ -164,7 +161,7 @@ void QuorThumbWheelItem::wheelEvent(QWheelEvent* event) {
     const bool inverted = event->inverted();
     if (const QPoint pixels = event->pixelDelta(); !pixels.isNull()) {
         const std::int64_t along = pixels.y() != 0 ? pixels.y() : -pixels.x();
-        StopMotion();
+        frames_.Stop();
         MoveBy(inverted ? -along : along);
         model_.DropScroll();
     } else {

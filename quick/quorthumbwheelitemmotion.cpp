@@ -3,24 +3,14 @@
 
 // The flywheel's spin and the spring's return, shown frame by frame while the wheel turns by itself.
 #include <QPointer>
-#include <QQuickWindow>
 
 #include "quick/quorthumbwheelitem.h"
 
 using Kind = ClassLib::TWheelMotion::Kind;
 
-void QuorThumbWheelItem::StartMotion() {
-    frames_.Start(window() ? window()->screen() : nullptr);
-}
-
-void QuorThumbWheelItem::StopMotion() {
-    frames_.Stop();
-    model_.Stop();
-}
-
 // Qt has taken the hand off the wheel already, which may have let the flywheel take it on.
 void QuorThumbWheelItem::HaltMotion() {
-    StopMotion();
+    frames_.Stop();
     Settle();
 }
 
@@ -43,6 +33,6 @@ void QuorThumbWheelItem::Frame() {
         Apply(reached, false);
         if (!alive || !atRest) return;
     }
-    StopMotion();
+    frames_.Stop();
     Settle();
 }

@@ -7,43 +7,31 @@
 
 #include "widget/quorthumbwheel_p.h"
 
-QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel) : d(wheel) {}
+QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel)
+    : frames(wheel.model, [this] { Frame(); }), d(wheel) {}
 
 void QuorThumbWheelMotion::Pressed() {
-    Stop();
-    d.model.Press(frames.Now());
+    frames.Press();
 }
 
 void QuorThumbWheelMotion::Dragged(std::int64_t pixels) {
-    d.model.Drag(frames.Now(), pixels);
+    frames.Drag(pixels);
 }
 
 bool QuorThumbWheelMotion::Released() {
-    if (d.model.Release(frames.Now(), d.mass, d.springsBack, d.restValue, d.q.value()) ==
-        ClassLib::TWheelMotion::Kind::None)
-        return false;
-    Start();
+    if (!frames.Release(d.q.screen(), d.mass, d.springsBack, d.restValue, d.q.value())) return false;
+    left_ = d.q.sliderPosition();
     return true;
 }
 
-void QuorThumbWheelMotion::Start() {
-    left_ = d.q.sliderPosition();
-    frames.Start(d.q.screen());
-}
-
 void QuorThumbWheelMotion::Halt() {
-    Stop();
-    Rest();
-}
-
-void QuorThumbWheelMotion::Stop() {
     frames.Stop();
-    d.model.Stop();
+    Rest();
 }
 
 void QuorThumbWheelMotion::Frame() {
     if (d.q.sliderPosition() != left_) {
-        Stop();
+        frames.Stop();
         return;
     }
     // Either may end with the wheel deleted, and this with it.
@@ -74,7 +62,7 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
         }
     }
     if (!d.model.AtRest(now)) return;
-    Stop();
+    frames.Stop();
     Rest();
 }
 
@@ -89,7 +77,7 @@ void QuorThumbWheelMotion::Return(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
     left_ = static_cast<int>(d.model.Return(now));
-    if (d.model.AtRest(now)) Stop();
+    if (d.model.AtRest(now)) frames.Stop();
     q.setValue(left_);
     if (alive) q.update();
 }

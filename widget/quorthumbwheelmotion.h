@@ -26,11 +26,9 @@ class QuorThumbWheelMotion {
     void Halt();
     bool Moving() const { return frames.Running(); }
 
-    ClassLib::TMotionFrames frames{[this] { Frame(); }};
+    ClassLib::TMotionFrames frames;
 
   private:
-    void Start();
-    void Stop();
     void Frame();
     // Turns by the flywheel's pixels as a drag would, save that the hand is off the wheel.
     void Spin(std::int64_t now);

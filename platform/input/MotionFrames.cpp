@@ -7,22 +7,40 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/core/WheelMotion.h"
+#include "platform/core/WheelModel.h"
 
 namespace ClassLib {
 
-TMotionFrames::TMotionFrames(std::function<void()> frame)
+TMotionFrames::TMotionFrames(TWheelModel& model, std::function<void()> frame)
     : clock([] {
           return std::chrono::duration_cast<std::chrono::nanoseconds>(
                      std::chrono::steady_clock::now().time_since_epoch())
               .count();
-      }) {
+      }),
+      model_(model) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, std::move(frame));
 }
 
-void TMotionFrames::Start(const QScreen* screen) {
+void TMotionFrames::Press() {
+    Stop();
+    model_.Press(Now());
+}
+
+void TMotionFrames::Drag(std::int64_t pixels) {
+    model_.Drag(Now(), pixels);
+}
+
+bool TMotionFrames::Release(const QScreen* screen, double mass, bool springsBack, double restValue,
+                            double value) {
+    if (model_.Release(Now(), mass, springsBack, restValue, value) == TWheelMotion::Kind::None) return false;
     timer.start(frameInterval.value_or(TWheelMotion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
+    return true;
+}
+
+void TMotionFrames::Stop() {
+    timer.stop();
+    model_.Stop();
 }
 
 }  // namespace ClassLib

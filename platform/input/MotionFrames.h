@@ -12,15 +12,24 @@ class QScreen;
 
 namespace ClassLib {
 
-// The frames of a wheel turning by itself: a timer at the screen's refresh rate that runs only while
-// the wheel moves, and the clock the motion is timed by.
+class TWheelModel;
+
+// The hand on a wheel and the wheel turning by itself after it lets go: the model's motion timed by
+// one clock, and shown in frames from a timer at the screen's refresh rate that runs only while the
+// flywheel or the spring moves the wheel.
 class TMotionFrames {
   public:
-    explicit TMotionFrames(std::function<void()> frame);
+    TMotionFrames(TWheelModel& model, std::function<void()> frame);
 
-    // Frames at the screen's refresh interval, or at frameInterval when that is set.
-    void Start(const QScreen* screen);
-    void Stop() { timer.stop(); }
+    // The hand takes the wheel: whatever turns it stops at once.
+    void Press();
+    // The hand has turned the wheel by pixels of travel.
+    void Drag(std::int64_t pixels);
+    // The hand lets go; returns whether the flywheel or the spring takes the wheel on from here, in
+    // frames at the screen's refresh interval, or at frameInterval when that is set.
+    bool Release(const QScreen* screen, double mass, bool springsBack, double restValue, double value);
+    // Whatever turns the wheel by itself stops.
+    void Stop();
     bool Running() const { return timer.isActive(); }
     std::int64_t Now() const { return clock(); }
 
@@ -29,6 +38,9 @@ class TMotionFrames {
     // Milliseconds between frames; unset, the screen's refresh interval.
     std::optional<int> frameInterval;
     QTimer timer;
+
+  private:
+    TWheelModel& model_;
 };
 
 }  // namespace ClassLib
