@@ -44,7 +44,7 @@ void QuorThumbWheelItem::setFrom(double from) {
     from_ = from;
     FitRange();
     emit fromChanged();
-    Apply(value(), false);
+    ChangeValue(value(), false);
 }
 
 void QuorThumbWheelItem::setTo(double to) {
@@ -52,7 +52,7 @@ void QuorThumbWheelItem::setTo(double to) {
     to_ = to;
     FitRange();
     emit toChanged();
-    Apply(value(), false);
+    ChangeValue(value(), false);
 }
 
 void QuorThumbWheelItem::setStepSize(double step) {
@@ -65,7 +65,7 @@ void QuorThumbWheelItem::setStepSize(double step) {
 // A program's value ends whatever turns the wheel by itself.
 void QuorThumbWheelItem::setValue(double value) {
     frames_.Stop();
-    Apply(value, false);
+    ChangeValue(value, false);
 }
 
 void QuorThumbWheelItem::setOrientation(Qt::Orientation orientation) {
@@ -167,8 +167,8 @@ void QuorThumbWheelItem::FitRange() {
 }
 
 // While the hand or the motion turns the wheel, the ribs stay where they turned it.
-void QuorThumbWheelItem::Apply(double value, bool byUser) {
-    value = model_.Held(value);
+void QuorThumbWheelItem::ChangeValue(double value, bool byUser) {
+    value = model_.HeldToRange(value);
     const double before = model_.Value();
     if (!pressed_ && model_.Moving() == ClassLib::TWheelMotion::Kind::None) {
         const std::int64_t offset = model_.Travel().Offset();

@@ -142,7 +142,7 @@ class QuorThumbWheelItem : public QQuickItem {
     void FitRange();
 
     // Every change of value goes through here: it emits valueChanged, and moved() for the user's.
-    void Apply(double value, bool byUser);
+    void ChangeValue(double value, bool byUser);
     // The hand (or a finger) takes the wheel, turns it by pixels towards `to`, and lets go.
     void Press();
     void MoveBy(std::int64_t pixels);

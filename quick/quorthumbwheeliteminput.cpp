@@ -26,7 +26,7 @@ void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
     if (pressed_) frames_.Drag(pixels);
     const double reached = model_.TurnBy(pixels);
     update();
-    if (live_ || !pressed_) Apply(reached, true);
+    if (live_ || !pressed_) ChangeValue(reached, true);
 }
 
 // A handler of pressedChanged or moved may destroy the item; then it is not touched again.
@@ -36,7 +36,7 @@ void QuorThumbWheelItem::Release() {
     pressed_ = false;
     emit pressedChanged();
     if (!alive) return;
-    Apply(model_.ValueOfStep(model_.Travel().Step()), true);
+    ChangeValue(model_.ValueOfStep(model_.Travel().Step()), true);
     if (!alive) return;
     if (!frames_.Release(window() ? window()->screen() : nullptr, mass_, springsBack_, restValue_, value()))
         Settle();
@@ -60,7 +60,7 @@ void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
     frames_.Stop();
     const double reached = model_.TurnToStep(step);
     update();
-    Apply(reached, false);
+    ChangeValue(reached, false);
 }
 
 void QuorThumbWheelItem::mousePressEvent(QMouseEvent* event) {

@@ -23,14 +23,14 @@ void QuorThumbWheelItem::Frame() {
     if (model_.Moving() == Kind::Flywheel) {
         if (model_.Spin(now)) {
             update();
-            Apply(model_.ValueOfStep(model_.Travel().Step()), true);
+            ChangeValue(model_.ValueOfStep(model_.Travel().Step()), true);
             if (!alive) return;
         }
         if (!model_.AtRest(now)) return;
     } else if (model_.Moving() == Kind::Spring) {
         const double reached = model_.Return(now);
         update();
-        Apply(reached, false);
+        ChangeValue(reached, false);
         if (!alive || !atRest) return;
     }
     frames_.Stop();
