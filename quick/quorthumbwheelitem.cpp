@@ -64,7 +64,7 @@ void QuorThumbWheelItem::setStepSize(double step) {
 
 // A program's value ends whatever turns the wheel by itself.
 void QuorThumbWheelItem::setValue(double value) {
-    frames_.Stop();
+    motion_.Stop();
     ChangeValue(value, false);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/core/WheelModel.h"
 #include "platform/glue/WheelPaletteRoles.h"
 #include "platform/input/FirstFinger.h"
-#include "platform/input/MotionFrames.h"
+#include "platform/input/MotionDriver.h"
 #include "platform/input/PointerTravel.h"
 
 // The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
@@ -174,7 +174,7 @@ class QuorThumbWheelItem : public QQuickItem {
 
     // The value, the ribs and every rule that turns them.
     ClassLib::TWheelModel model_;
-    ClassLib::TMotionFrames frames_{model_, [this] { Frame(); }};
+    ClassLib::TMotionDriver motion_{model_, [this] { Frame(); }};
 
     ClassLib::TPointerTravel pointer_;
     ClassLib::TFirstFinger finger_;

@@ -15,7 +15,7 @@
 #include "quick/quorthumbwheelitem.h"
 
 void QuorThumbWheelItem::Press() {
-    frames_.Press();
+    motion_.Press();
     pressed_ = true;
     emit pressedChanged();
 }
@@ -23,7 +23,7 @@ void QuorThumbWheelItem::Press() {
 // Each pixelsPerStep of travel is one step; the ribs follow every pixel. Without `live` the value
 // waits for the release.
 void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
-    if (pressed_) frames_.Drag(pixels);
+    if (pressed_) motion_.Drag(pixels);
     const double reached = model_.TurnBy(pixels);
     update();
     if (live_ || !pressed_) ChangeValue(reached, true);
@@ -38,7 +38,7 @@ void QuorThumbWheelItem::Release() {
     if (!alive) return;
     ChangeValue(model_.ValueOfStep(model_.Travel().Step()), true);
     if (!alive) return;
-    if (!frames_.Release(window() ? window()->screen() : nullptr, mass_, springsBack_, restValue_, value()))
+    if (!motion_.Release(window() ? window()->screen() : nullptr, mass_, springsBack_, restValue_, value()))
         Settle();
 }
 
@@ -57,7 +57,7 @@ void QuorThumbWheelItem::TurnBySteps(std::int64_t steps) {
 }
 
 void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
-    frames_.Stop();
+    motion_.Stop();
     const double reached = model_.TurnToStep(step);
     update();
     ChangeValue(reached, false);
@@ -161,7 +161,7 @@ void QuorThumbWheelItem::wheelEvent(QWheelEvent* event) {
     const bool inverted = event->inverted();
     if (const QPoint pixels = event->pixelDelta(); !pixels.isNull()) {
         const std::int64_t along = pixels.y() != 0 ? pixels.y() : -pixels.x();
-        frames_.Stop();
+        motion_.Stop();
         MoveBy(inverted ? -along : along);
         model_.DropScroll();
     } else {

@@ -10,7 +10,7 @@ using Kind = ClassLib::TWheelMotion::Kind;
 
 // Qt has taken the hand off the wheel already, which may have let the flywheel take it on.
 void QuorThumbWheelItem::HaltMotion() {
-    frames_.Stop();
+    motion_.Stop();
     Settle();
 }
 
@@ -18,7 +18,7 @@ void QuorThumbWheelItem::HaltMotion() {
 // program would. A handler may destroy the item; then nothing here is touched again.
 void QuorThumbWheelItem::Frame() {
     const QPointer<QuorThumbWheelItem> alive(this);
-    const std::int64_t now = frames_.Now();
+    const std::int64_t now = motion_.Now();
     const bool atRest = model_.AtRest(now);
     if (model_.Moving() == Kind::Flywheel) {
         if (model_.Spin(now)) {
@@ -33,6 +33,6 @@ void QuorThumbWheelItem::Frame() {
         ChangeValue(reached, false);
         if (!alive || !atRest) return;
     }
-    frames_.Stop();
+    motion_.Stop();
     Settle();
 }

@@ -8,37 +8,37 @@
 #include "widget/quorthumbwheel_p.h"
 
 QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel)
-    : frames(wheel.model, [this] { Frame(); }), d(wheel) {}
+    : driver(wheel.model, [this] { Frame(); }), d(wheel) {}
 
 void QuorThumbWheelMotion::Pressed() {
-    frames.Press();
+    driver.Press();
 }
 
 void QuorThumbWheelMotion::Dragged(std::int64_t pixels) {
-    frames.Drag(pixels);
+    driver.Drag(pixels);
 }
 
 bool QuorThumbWheelMotion::Released() {
-    if (!frames.Release(d.q.screen(), d.mass, d.springsBack, d.restValue, d.q.value())) return false;
+    if (!driver.Release(d.q.screen(), d.mass, d.springsBack, d.restValue, d.q.value())) return false;
     left_ = d.q.sliderPosition();
     return true;
 }
 
 void QuorThumbWheelMotion::Halt() {
-    frames.Stop();
+    driver.Stop();
     Rest();
 }
 
 void QuorThumbWheelMotion::Frame() {
     if (d.q.sliderPosition() != left_) {
-        frames.Stop();
+        driver.Stop();
         return;
     }
     // Either may end with the wheel deleted, and this with it.
     if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Flywheel)
-        Spin(frames.Now());
+        Spin(driver.Now());
     else if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Spring)
-        Return(frames.Now());
+        Return(driver.Now());
 }
 
 // The value moves as under a dragging hand, sliderMoved first, save that no hand holds the wheel.
@@ -62,7 +62,7 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
         }
     }
     if (!d.model.AtRest(now)) return;
-    frames.Stop();
+    driver.Stop();
     Rest();
 }
 
@@ -77,7 +77,7 @@ void QuorThumbWheelMotion::Return(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
     left_ = static_cast<int>(d.model.Return(now));
-    if (d.model.AtRest(now)) frames.Stop();
+    if (d.model.AtRest(now)) driver.Stop();
     q.setValue(left_);
     if (alive) q.update();
 }

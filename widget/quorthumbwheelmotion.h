@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/WheelMotion.h"
-#include "platform/input/MotionFrames.h"
+#include "platform/input/MotionDriver.h"
 
 class QuorThumbWheelPrivate;
 
@@ -24,9 +24,9 @@ class QuorThumbWheelMotion {
     bool Released();
     // The wheel is disabled: whatever turns it stops, and it rests there as at the motion's end.
     void Halt();
-    bool Moving() const { return frames.Running(); }
+    bool Moving() const { return driver.Running(); }
 
-    ClassLib::TMotionFrames frames;
+    ClassLib::TMotionDriver driver;
 
   private:
     void Frame();

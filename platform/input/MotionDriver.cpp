@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-#include "platform/input/MotionFrames.h"
+#include "platform/input/MotionDriver.h"
 
 #include <QScreen>
 #include <chrono>
@@ -11,7 +11,7 @@
 
 namespace ClassLib {
 
-TMotionFrames::TMotionFrames(TWheelModel& model, std::function<void()> frame)
+TMotionDriver::TMotionDriver(TWheelModel& model, std::function<void()> frame)
     : clock([] {
           return std::chrono::duration_cast<std::chrono::nanoseconds>(
                      std::chrono::steady_clock::now().time_since_epoch())
@@ -22,23 +22,23 @@ TMotionFrames::TMotionFrames(TWheelModel& model, std::function<void()> frame)
     QObject::connect(&timer, &QTimer::timeout, std::move(frame));
 }
 
-void TMotionFrames::Press() {
+void TMotionDriver::Press() {
     Stop();
     model_.Press(Now());
 }
 
-void TMotionFrames::Drag(std::int64_t pixels) {
+void TMotionDriver::Drag(std::int64_t pixels) {
     model_.Drag(Now(), pixels);
 }
 
-bool TMotionFrames::Release(const QScreen* screen, double mass, bool springsBack, double restValue,
+bool TMotionDriver::Release(const QScreen* screen, double mass, bool springsBack, double restValue,
                             double value) {
     if (model_.Release(Now(), mass, springsBack, restValue, value) == TWheelMotion::Kind::None) return false;
     timer.start(frameInterval.value_or(TWheelMotion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
     return true;
 }
 
-void TMotionFrames::Stop() {
+void TMotionDriver::Stop() {
     timer.stop();
     model_.Stop();
 }

@@ -14,12 +14,12 @@ namespace ClassLib {
 
 class TWheelModel;
 
-// The hand on a wheel and the wheel turning by itself after it lets go: the model's motion timed by
-// one clock, and shown in frames from a timer at the screen's refresh rate that runs only while the
-// flywheel or the spring moves the wheel.
-class TMotionFrames {
+// Drives the wheel model's motion: the hand on the wheel, and the wheel turning by itself after it
+// lets go, timed by one clock and shown in frames from a timer at the screen's refresh rate that
+// runs only while the flywheel or the spring moves the wheel.
+class TMotionDriver {
   public:
-    TMotionFrames(TWheelModel& model, std::function<void()> frame);
+    TMotionDriver(TWheelModel& model, std::function<void()> frame);
 
     // The hand takes the wheel: whatever turns it stops at once.
     void Press();
