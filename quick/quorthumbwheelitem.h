@@ -16,10 +16,11 @@
 #include "platform/input/FirstFinger.h"
 #include "platform/input/MotionDriver.h"
 #include "platform/input/PointerTravel.h"
+#include "platform/input/WheelHand.h"
 
 // The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
 // axis. Its face is the wheels' shared composition at the window's device pixels, shown unsmoothed.
-class QuorThumbWheelItem : public QQuickItem {
+class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Q_OBJECT
     QML_NAMED_ELEMENT(ThumbWheel)
     Q_PROPERTY(double from READ from WRITE setFrom NOTIFY fromChanged)
@@ -143,10 +144,13 @@ class QuorThumbWheelItem : public QQuickItem {
 
     // Every change of value goes through here: it emits valueChanged, and moved() for the user's.
     void ChangeValue(double value, bool byUser);
-    // The hand (or a finger) takes the wheel, turns it by pixels towards `to`, and lets go.
-    void Press();
+    // The hand (or a finger) takes the wheel, with the focus, turns it by pixels towards `to`, and
+    // lets go.
+    bool MayTake() const override { return !pressed_; }
+    void Take() override;
+    void SlideBy(QPoint motion) override;
     void MoveBy(std::int64_t pixels);
-    void Release();
+    void LetGo() override;
     // Pixels of travel towards `to` for a pointer's motion along the axis.
     std::int64_t TravelOf(QPoint motion) const;
     // A key or scroll turns the wheel by whole steps, going on from the other end when it wraps.

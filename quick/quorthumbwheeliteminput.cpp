@@ -14,7 +14,8 @@
 
 #include "quick/quorthumbwheelitem.h"
 
-void QuorThumbWheelItem::Press() {
+void QuorThumbWheelItem::Take() {
+    forceActiveFocus(Qt::MouseFocusReason);
     motion_.Press();
     pressed_ = true;
     emit pressedChanged();
@@ -30,7 +31,7 @@ void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
 }
 
 // A handler of pressedChanged or moved may destroy the item; then it is not touched again.
-void QuorThumbWheelItem::Release() {
+void QuorThumbWheelItem::LetGo() {
     if (!pressed_) return;
     const QPointer<QuorThumbWheelItem> alive(this);
     pressed_ = false;
@@ -46,6 +47,10 @@ void QuorThumbWheelItem::Release() {
 void QuorThumbWheelItem::Settle() {
     model_.Settle();
     update();
+}
+
+void QuorThumbWheelItem::SlideBy(QPoint motion) {
+    if (const std::int64_t pixels = TravelOf(motion); pixels != 0) MoveBy(pixels);
 }
 
 std::int64_t QuorThumbWheelItem::TravelOf(QPoint motion) const {
@@ -64,53 +69,33 @@ void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
 }
 
 void QuorThumbWheelItem::mousePressEvent(QMouseEvent* event) {
-    if (pressed_) return;
-    forceActiveFocus(Qt::MouseFocusReason);
+    if (!MayTake()) return;
     pointer_.Start(event->position().toPoint());
-    Press();
+    Take();
 }
 
 void QuorThumbWheelItem::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_ || finger_.Touching()) return;
-    if (const std::int64_t pixels = TravelOf(pointer_.To(event->position().toPoint())); pixels != 0)
-        MoveBy(pixels);
+    SlideBy(pointer_.To(event->position().toPoint()));
 }
 
 void QuorThumbWheelItem::mouseReleaseEvent(QMouseEvent*) {
-    if (!finger_.Touching()) Release();
+    if (!finger_.Touching()) LetGo();
 }
 
 void QuorThumbWheelItem::mouseUngrabEvent() {
-    if (!finger_.Touching()) Release();
+    if (!finger_.Touching()) LetGo();
 }
 
 // The first finger turns the wheel as the hand does, when no hand holds it already.
 void QuorThumbWheelItem::touchEvent(QTouchEvent* event) {
-    const QPointer<QuorThumbWheelItem> alive(this);
-    finger_.Walk(
-        *event, [this] { return !pressed_; },
-        [&](ClassLib::TFirstFinger::Change change, QPoint at) {
-            switch (change) {
-                case ClassLib::TFirstFinger::Change::Down:
-                    pointer_.Start(at);
-                    forceActiveFocus(Qt::MouseFocusReason);
-                    Press();
-                    break;
-                case ClassLib::TFirstFinger::Change::Move:
-                    if (const std::int64_t pixels = TravelOf(pointer_.To(at)); pixels != 0) MoveBy(pixels);
-                    break;
-                case ClassLib::TFirstFinger::Change::Up:
-                    Release();
-                    break;
-            }
-            return !alive.isNull();
-        });
+    finger_.Walk(*event, *this, this);
 }
 
 void QuorThumbWheelItem::touchUngrabEvent() {
     if (!finger_.Touching()) return;
     finger_.Forget();
-    Release();
+    LetGo();
 }
 
 namespace {

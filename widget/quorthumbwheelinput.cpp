@@ -13,7 +13,7 @@
 
 #include "widget/quorthumbwheel_p.h"
 
-void QuorThumbWheelPrivate::Pressed() {
+void QuorThumbWheelPrivate::Take() {
     freeMotion.Pressed();
     dragging = true;
     q.setSliderDown(true);
@@ -32,7 +32,7 @@ void QuorThumbWheelPrivate::FollowTravel() {
     if (alive) q.update();
 }
 
-void QuorThumbWheelPrivate::Released() {
+void QuorThumbWheelPrivate::LetGo() {
     dragging = false;
     const QPointer<QuorThumbWheel> alive(&q);
     q.setSliderDown(false);
@@ -54,6 +54,10 @@ void QuorThumbWheelPrivate::Disabled() {
     freeMotion.Halt();
 }
 
+void QuorThumbWheelPrivate::SlideBy(QPoint motion) {
+    if (const std::int64_t pixels = TravelOf(motion); pixels != 0) MoveBy(pixels);
+}
+
 std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) {
     FitDirection();
     return model.TravelOf(motion.x(), motion.y());
@@ -68,7 +72,7 @@ void QuorThumbWheel::mousePressEvent(QMouseEvent* event) {
     }
     event->accept();
     d->pointer.Start(event->position().toPoint());
-    d->Pressed();
+    d->Take();
 }
 
 void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
@@ -77,8 +81,7 @@ void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (const std::int64_t pixels = d->TravelOf(d->pointer.To(event->position().toPoint())); pixels != 0)
-        d->MoveBy(pixels);
+    d->SlideBy(d->pointer.To(event->position().toPoint()));
 }
 
 void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {
@@ -87,7 +90,7 @@ void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    d->Released();
+    d->LetGo();
 }
 
 bool QuorThumbWheel::event(QEvent* event) {
@@ -108,24 +111,7 @@ bool QuorThumbWheel::event(QEvent* event) {
 
 // The first finger turns the wheel as the hand does, when no hand holds it already.
 void QuorThumbWheelPrivate::Touch(QTouchEvent& event) {
-    const QPointer<QuorThumbWheel> alive(&q);
-    finger.Walk(
-        event, [this] { return !dragging && q.minimum() != q.maximum(); },
-        [&](ClassLib::TFirstFinger::Change change, QPoint at) {
-            switch (change) {
-                case ClassLib::TFirstFinger::Change::Down:
-                    pointer.Start(at);
-                    Pressed();
-                    break;
-                case ClassLib::TFirstFinger::Change::Move:
-                    if (const std::int64_t pixels = TravelOf(pointer.To(at)); pixels != 0) MoveBy(pixels);
-                    break;
-                case ClassLib::TFirstFinger::Change::Up:
-                    Released();
-                    break;
-            }
-            return !alive.isNull();
-        });
+    finger.Walk(event, *this, &q);
 }
 
 void QuorThumbWheelPrivate::WrapAction(int action) {

@@ -5,6 +5,8 @@
 
 #include <QTouchEvent>
 
+#include "platform/input/WheelHand.h"
+
 namespace ClassLib {
 
 // A handler may delete the control, and this with it: after a follow that says so, nothing here is
@@ -34,6 +36,26 @@ void TFirstFinger::Walk(QTouchEvent& event, const std::function<bool()>& mayTake
         id_.reset();
         follow(Change::Up, QPoint());
     }
+}
+
+void TFirstFinger::Walk(QTouchEvent& event, TWheelHand& hand, const QPointer<QObject>& control) {
+    Walk(
+        event, [&hand] { return hand.MayTake(); },
+        [this, &hand, &control](Change change, QPoint at) {
+            switch (change) {
+                case Change::Down:
+                    travel_.Start(at);
+                    hand.Take();
+                    break;
+                case Change::Move:
+                    hand.SlideBy(travel_.To(at));
+                    break;
+                case Change::Up:
+                    hand.LetGo();
+                    break;
+            }
+            return !control.isNull();
+        });
 }
 
 }  // namespace ClassLib
