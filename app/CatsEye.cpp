@@ -37,6 +37,15 @@ TSector SectorFor(std::uint8_t p) {
     return TSector{slope, Arithmetic::Cos(TExtended(angle))};
 }
 
+// Half the width of the disc of radius r's chord on the row d rows away from its centre row.
+std::int64_t ChordHalf(std::int64_t r, std::int64_t d) {
+    return Arithmetic::RoundHalfEven(Arithmetic::Sqrt(TExtended(r * r - d * d)));
+}
+
+// A disc far larger than any bitmap it is drawn on would keep a row for every pixel of its radius;
+// such a disc has its chords worked out only on the rows drawn. A disc of no radius has none.
+constexpr std::int64_t kMostKeptRadius = std::int64_t{1} << 16;
+
 // The extended-precision tangent and cosine are the dearest steps of a drawing's arithmetic, and a
 // percentage always gives the same sector, so each is worked out on its first use and kept. The
 // chords depend only on the radius, and the eye is drawn again and again at one size, so they are
@@ -52,13 +61,14 @@ class TEyeArithmetic {
     }
 
     // Half the width of the disc's chord on the rows 0, 1, 2 … rows away from the centre row, up to
-    // the radius.
+    // the radius, for a disc no larger than kMostKeptRadius; a larger one keeps none.
     const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
         if (r != halvesRadius_) {
             halves_.clear();
-            halves_.reserve(static_cast<std::size_t>(r) + 1);
-            for (std::int64_t d = 0; d <= r; ++d)
-                halves_.push_back(Arithmetic::RoundHalfEven(Arithmetic::Sqrt(TExtended(r * r - d * d))));
+            if (r >= 0 && r <= kMostKeptRadius) {
+                halves_.reserve(static_cast<std::size_t>(r) + 1);
+                for (std::int64_t d = 0; d <= r; ++d) halves_.push_back(ChordHalf(r, d));
+            }
             halvesRadius_ = r;
         }
         return halves_;
@@ -108,8 +118,9 @@ class TEyeRows {
 
     TRowPaint Row(int y) const {
         const std::int64_t fromCentre = y - r_;
+        const std::int64_t d = fromCentre < 0 ? -fromCentre : fromCentre;
         const std::int64_t half =
-            halves_[static_cast<std::size_t>(fromCentre < 0 ? -fromCentre : fromCentre)];
+            r_ <= kMostKeptRadius ? halves_[static_cast<std::size_t>(d)] : ChordHalf(r_, d);
         const bool belowSplit = y > split_;
         const bool belowCentre = y > r_;
         const TColor outer = belowSplit ? clRed : clWhite;
@@ -135,7 +146,10 @@ void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t 
     // Wide working values: an image of any size fits, so no row ever aborts the drawing.
     const std::int64_t r = imageWidth >> 1;
     const TEyeRows rows(r, p, arithmetic);
-    for (int y = imageHeight - 1; y >= 0; --y) {
+    // Rows further below the bitmap than the pen is wide paint nothing on it.
+    const std::int64_t lastReaching =
+        static_cast<std::int64_t>(canvas.Bitmap().Height()) + std::max(canvas.Pen.Width, 1);
+    for (int y = static_cast<int>(std::min<std::int64_t>(imageHeight, lastReaching)) - 1; y >= 0; --y) {
         if (rows.Misses(y)) continue;
         const TRowPaint row = rows.Row(y);
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/WheelFace.h"
+
 QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setFlag(ItemIsFocusScope, false);
@@ -118,7 +120,7 @@ void QuorThumbWheelItem::setRestValue(double value) {
 }
 
 void QuorThumbWheelItem::SetAppearance(int& length, int to) {
-    to = std::max(to, 0);
+    to = ClassLib::TWheelFace::HeldLength(to);
     if (to == length) return;
     length = to;
     emit lookChanged();

@@ -49,7 +49,7 @@ int QuorThumbWheel::borderWidth() const {
 }
 
 void QuorThumbWheel::setBorderWidth(int width) {
-    d->borderWidth = std::max(width, 0);
+    d->borderWidth = ClassLib::TWheelFace::HeldLength(width);
     updateGeometry();
     update();
 }
@@ -59,7 +59,7 @@ int QuorThumbWheel::notchWidth() const {
 }
 
 void QuorThumbWheel::setNotchWidth(int width) {
-    d->notchWidth = std::max(width, 0);
+    d->notchWidth = ClassLib::TWheelFace::HeldLength(width);
     updateGeometry();
     update();
 }
@@ -69,7 +69,7 @@ int QuorThumbWheel::notchSpacing() const {
 }
 
 void QuorThumbWheel::setNotchSpacing(int spacing) {
-    d->notchSpacing = std::max(spacing, 0);
+    d->notchSpacing = ClassLib::TWheelFace::HeldLength(spacing);
     updateGeometry();
     update();
 }

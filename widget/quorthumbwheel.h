@@ -29,11 +29,11 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     Q_OBJECT
     /// Pixels of travel per singleStep(), held to 1..1000; 10 by default.
     Q_PROPERTY(int pixelsPerStep READ pixelsPerStep WRITE setPixelsPerStep)
-    /// The width of the bevel in pixels, at least 0; 2 by default.
+    /// The width of the bevel in pixels, held to 0..16777215 (the most a widget is wide); 2 by default.
     Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
-    /// The width of each rib along the wheel's surface, at least 0; 5 by default.
+    /// The width of each rib along the wheel's surface, held to 0..16777215; 5 by default.
     Q_PROPERTY(int notchWidth READ notchWidth WRITE setNotchWidth)
-    /// The space between two ribs along the wheel's surface, at least 0; 5 by default.
+    /// The space between two ribs along the wheel's surface, held to 0..16777215; 5 by default.
     Q_PROPERTY(int notchSpacing READ notchSpacing WRITE setNotchSpacing)
     /// The colour of the face between the ribs; the palette's Button colour until set.
     Q_PROPERTY(
@@ -69,15 +69,15 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     void setPixelsPerStep(int pixels);
     /// The width of the bevel in pixels.
     int borderWidth() const;
-    /// Sets the bevel's width, at least 0, and repaints.
+    /// Sets the bevel's width, held to 0..16777215, and repaints.
     void setBorderWidth(int width);
     /// The width of each rib along the wheel's surface.
     int notchWidth() const;
-    /// Sets the width of each rib, at least 0, and repaints.
+    /// Sets the width of each rib, held to 0..16777215, and repaints.
     void setNotchWidth(int width);
     /// The space between two ribs along the wheel's surface.
     int notchSpacing() const;
-    /// Sets the space between ribs, at least 0, and repaints.
+    /// Sets the space between ribs, held to 0..16777215, and repaints.
     void setNotchSpacing(int spacing);
 
     /// The colour of the face between the ribs.

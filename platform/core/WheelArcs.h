@@ -24,9 +24,12 @@ class TWheelArcs {
     // below 1 has no ribs.
     template <typename Rib>
     void ForEachRib(std::int32_t length, std::int32_t from, std::int32_t to, std::int32_t offset,
-                    std::int32_t notchwidth, std::int32_t period, Rib rib) {
+                    std::int32_t notchwidth, std::int64_t period, Rib rib) {
         if (period <= 0) return;
         TableFor(length);
+        // Lines outside the wheel have no arc.
+        from = std::clamp(from, 0, std::max(length, 0));
+        to = std::clamp(to, from, std::max(length, 0));
         if (offset >= 0 && ascending_) {
             ForEachRibByArc(from, to, offset, notchwidth, period, rib);
             return;
@@ -54,7 +57,7 @@ class TWheelArcs {
     // first line at each of its two arcs, without visiting the lines between.
     template <typename Rib>
     void ForEachRibByArc(std::int32_t from, std::int32_t to, std::int32_t offset, std::int32_t notchwidth,
-                         std::int32_t period, Rib rib) {
+                         std::int64_t period, Rib rib) {
         const std::int64_t lastArc = arcs_.empty() ? 0 : arcs_.back();
         auto firstLineAt = [&](std::int64_t arc) {
             return firstLineAtArc_[static_cast<std::size_t>(std::clamp<std::int64_t>(arc, 0, lastArc + 1))];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/pixels/Canvas.h"
@@ -17,9 +18,16 @@ namespace {
 
 // The pixels a one-pixel line from `from` towards `to` covers along its axis, as [first, last):
 // the start is painted, the end is not, whichever way the line runs.
-std::pair<std::int32_t, std::int32_t> LineSpan(std::int32_t from, std::int32_t to) {
+// Kept in 64 bits: a bevel of any int leaves `length − bevel` past 32.
+std::pair<std::int64_t, std::int64_t> LineSpan(std::int64_t from, std::int64_t to) {
     if (to >= from) return {from, to};
     return {to + 1, from + 1};
+}
+
+// A coordinate of a rectangle the canvas clips; one past an int lies outside every bitmap alike.
+std::int32_t Coordinate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -41,10 +49,12 @@ void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
         // A bevel wider than half the wheel leaves the ribs' lines running back over it, as far as
         // the bitmap reaches.
         const std::int32_t acrossLength = look.vertical ? w : h;
-        const std::pair<std::int32_t, std::int32_t> span =
-            LineSpan(look.borderwidth, acrossLength - look.borderwidth);
-        const std::int32_t acrossFirst = std::clamp(span.first, 0, acrossLength);
-        const std::int32_t acrossLast = std::clamp(span.second, acrossFirst, acrossLength);
+        const std::pair<std::int64_t, std::int64_t> span =
+            LineSpan(look.borderwidth, std::int64_t{acrossLength} - look.borderwidth);
+        const auto acrossFirst =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(span.first, 0, acrossLength));
+        const auto acrossLast =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(span.second, acrossFirst, acrossLength));
         const std::uint32_t* frameFirst = frame.ScanLine(0);
         std::copy(frameFirst, frameFirst + static_cast<std::ptrdiff_t>(w) * h, bitmap.ScanLine(0));
         if (look.vertical) {
@@ -85,7 +95,12 @@ TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, doub
     // Only the offset's place within one rib's period shows, counted forwards; a long travel is brought into
     // it before scaling would overflow.
     const std::int64_t period = static_cast<std::int64_t>(look.notchwidth) + look.notchSpacing;
-    std::int64_t deviceOffset = std::llround(static_cast<double>(offset) * ratio);
+    // The farthest offset is held at the last double below 2⁶³, which every offset that rounds
+    // into 64 bits lies within.
+    constexpr double kFarthest = 9223372036854774784.0;
+    const double scaled = static_cast<double>(offset) * ratio;
+    std::int64_t deviceOffset =
+        std::isnan(scaled) ? 0 : std::llround(std::clamp(scaled, -kFarthest, kFarthest));
     if (period > 0) deviceOffset = (deviceOffset % period + period) % period;
     look.offset = static_cast<std::int32_t>(deviceOffset);
     return look;
@@ -96,10 +111,14 @@ TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, doub
 // run, which is painted as one rectangle, the very pixels their lines would cover.
 void TWheelFace::FindRibs(const Look& look) {
     ribs_.clear();
-    const std::int32_t bw = look.borderwidth;
+    const std::int64_t bw = look.borderwidth;
     const std::int32_t length = look.vertical ? look.height : look.width;
-    arcs_.ForEachRib(length, bw, length - bw, look.offset, look.notchwidth,
-                     look.notchwidth + look.notchSpacing, [this](std::int32_t first, std::int32_t last) {
+    // Only the lines of the wheel's length have arcs; the period of two wide ints passes 32 bits.
+    const auto from = static_cast<std::int32_t>(std::clamp<std::int64_t>(bw, 0, std::max(length, 0)));
+    const auto to = static_cast<std::int32_t>(std::clamp<std::int64_t>(length - bw, 0, std::max(length, 0)));
+    arcs_.ForEachRib(length, from, to, look.offset, look.notchwidth,
+                     std::int64_t{look.notchwidth} + look.notchSpacing,
+                     [this](std::int32_t first, std::int32_t last) {
                          ribs_.push_back({first, last});
                      });
 }
@@ -109,29 +128,34 @@ void TWheelFace::PaintRibs(TCanvas& canvas, const Look& look) {
     canvas.Pen.Color = look.notch;
     canvas.Brush.Color = look.notch;
     const bool vertical = look.vertical;
-    const std::pair<std::int32_t, std::int32_t> across =
-        LineSpan(look.borderwidth, (vertical ? look.width : look.height) - look.borderwidth);
+    const std::pair<std::int64_t, std::int64_t> span =
+        LineSpan(look.borderwidth, std::int64_t{vertical ? look.width : look.height} - look.borderwidth);
+    const std::int32_t first = Coordinate(span.first);
+    const std::int32_t last = Coordinate(span.second);
     for (const Run& rib : ribs_)
-        canvas.FillRect(vertical ? Rect(across.first, rib.first, across.second, rib.last)
-                                 : Rect(rib.first, across.first, rib.last, across.second));
+        canvas.FillRect(vertical ? Rect(first, rib.first, last, rib.last)
+                                 : Rect(rib.first, first, rib.last, last));
 }
 
 // A white line along the bevel and a black one inside it: one of the two stands out against any
 // bevel and background, the wheel's own colours included.
 void TWheelFace::PaintFocus(TCanvas& canvas, const Look& look) {
-    const std::int32_t line = look.focusLine;
-    const std::int32_t inset = look.borderwidth;
-    const std::int32_t right = look.width - inset;
-    const std::int32_t bottom = look.height - inset;
+    const std::int64_t line = look.focusLine;
+    const std::int64_t inset = look.borderwidth;
+    const std::int64_t right = look.width - inset;
+    const std::int64_t bottom = look.height - inset;
+    auto fill = [&canvas](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+        canvas.FillRect(Rect(Coordinate(x0), Coordinate(y0), Coordinate(x1), Coordinate(y1)));
+    };
     for (const auto& [ring, color] : {std::pair{0, clWhite}, std::pair{1, clBlack}}) {
-        const std::int32_t step = ring * line;
-        const std::int32_t left = inset + step;
-        const std::int32_t top = inset + step;
+        const std::int64_t step = ring * line;
+        const std::int64_t left = inset + step;
+        const std::int64_t top = inset + step;
         canvas.Brush = TBrush{color, bsSolid};
-        canvas.FillRect(Rect(left, top, right - step, top + line));
-        canvas.FillRect(Rect(left, bottom - step - line, right - step, bottom - step));
-        canvas.FillRect(Rect(left, top, left + line, bottom - step));
-        canvas.FillRect(Rect(right - step - line, top, right - step, bottom - step));
+        fill(left, top, right - step, top + line);
+        fill(left, bottom - step - line, right - step, bottom - step);
+        fill(left, top, left + line, bottom - step);
+        fill(right - step - line, top, right - step, bottom - step);
     }
 }
 

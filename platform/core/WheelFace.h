@@ -35,6 +35,14 @@ class TWheelFace {
         int focusLine = 0;
     };
 
+    // The longest bevel, rib or spacing a front end publishes: as long as any widget or item may be,
+    // so that no face is cut short, and short enough that every sum of lengths, at any device-pixel
+    // ratio a screen has, stays inside an int.
+    static constexpr int kLongestLength = (1 << 24) - 1;
+    static int HeldLength(int length) {
+        return length < 0 ? 0 : length > kLongestLength ? kLongestLength : length;
+    }
+
     // Composes the face in the bitmap, which takes the look's size: the frame comes over in one block
     // copy and the ribs are filled in over it, straight into the rows.
     void Compose(TBitmap& bitmap, const Look& look);

@@ -3,6 +3,8 @@
 
 #include "platform/core/WheelFrame.h"
 
+#include <algorithm>
+
 #include "platform/pixels/Canvas.h"
 
 namespace ClassLib {
@@ -29,7 +31,10 @@ void TWheelFrame::Compose(const Look& look) {
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(Rect(0, 0, w, h));
     canvas.Pen.Width = 1;
-    for (int i = 0; i < look.borderwidth; ++i) {
+    // A ring as far in as the bitmap's longer side lies wholly outside it, and so does every ring
+    // beyond, so a bevel of any width costs what the bitmap's pixels cost.
+    const int rings = std::min(look.borderwidth, std::max(w, h));
+    for (int i = 0; i < rings; ++i) {
         canvas.Pen.Color = look.bevelTopLeft;
         canvas.MoveTo(w - 1 - i, i);
         canvas.LineTo(i, i);

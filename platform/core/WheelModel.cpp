@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "platform/core/Saturating.h"
 
 namespace ClassLib {
 
@@ -14,6 +17,9 @@ namespace {
 constexpr std::int64_t kMostSteps = std::int64_t{1} << 32;
 // A real value a rounding error short of a step's first is on that step.
 constexpr double kRoundingError = 1e-9;
+// Real ends are held close enough that their distance, and every value's distance from them, stay
+// numbers.
+constexpr double kFarthestEnd = std::numeric_limits<double>::max() / 4;
 
 }  // namespace
 
@@ -30,6 +36,12 @@ void TWheelModel::SetIntegerRange(std::int64_t minimum, std::int64_t maximum, st
 
 void TWheelModel::SetRealRange(double from, double to, double stepSize) {
     integral_ = false;
+    // An end of no number is read as 0.
+    auto end = [](double value) {
+        return std::isnan(value) ? 0.0 : std::clamp(value, -kFarthestEnd, kFarthestEnd);
+    };
+    from = end(from);
+    to = end(to);
     from_ = from;
     to_ = to;
     const double span = std::abs(to - from);
@@ -37,7 +49,8 @@ void TWheelModel::SetRealRange(double from, double to, double stepSize) {
     // A step far below the span would make more steps than travel can count.
     step_ = std::max(step, span / static_cast<double>(kMostSteps));
     const double steps = std::ceil(span / step_ - kRoundingError);
-    steps_ = std::min(static_cast<std::int64_t>(std::max(steps, 0.0)), kMostSteps);
+    // A span of no number has no steps, and an infinite one the most.
+    steps_ = steps > 0.0 ? static_cast<std::int64_t>(std::min(steps, static_cast<double>(kMostSteps))) : 0;
     Fit();
 }
 
@@ -116,7 +129,7 @@ double TWheelModel::TurnToStep(std::int64_t step) {
 
 std::int64_t TWheelModel::FaceOffset() const {
     const bool mirrored = horizontal_ != reversed_;
-    return mirrored ? travel_.MaxOffset() - travel_.Turned() : travel_.Turned();
+    return mirrored ? SaturatingSubtract(travel_.MaxOffset(), travel_.Turned()) : travel_.Turned();
 }
 
 std::int64_t TWheelModel::KeyTarget(TWheelKey key, std::int64_t step, std::int64_t last, std::int64_t page) {

@@ -17,15 +17,17 @@ void TWheelTravel::SetRange(std::int64_t steps, std::int32_t pixelsPerStep, bool
 }
 
 void TWheelTravel::Move(std::int64_t pixels) {
-    SetOffset(offset_ + pixels);
+    SetOffset(SaturatingAdd(offset_, pixels));
 }
 
 void TWheelTravel::SetStep(std::int64_t step) {
     if (wrapping_) {
         const std::int64_t count = steps_ + 1;
-        const std::int64_t wrapped = ((step % count) + count) % count;
-        laps_ += (step - wrapped) / count;
-        step = wrapped;
+        const std::int64_t rest = step % count;
+        // The laps as a quotient rounded down, not the difference over the count: a step near -2⁶³
+        // less its remainder is past 64 bits.
+        laps_ = SaturatingAdd(laps_, step / count - (rest < 0 ? 1 : 0));
+        step = rest < 0 ? rest + count : rest;
     }
     SetOffset(std::clamp<std::int64_t>(step, 0, steps_) * pixelsPerStep_);
 }
@@ -33,9 +35,10 @@ void TWheelTravel::SetStep(std::int64_t step) {
 void TWheelTravel::SetOffset(std::int64_t offset) {
     const std::int64_t length = maxOffset_ + 1;
     if (wrapping_) {
-        const std::int64_t wrapped = ((offset % length) + length) % length;
-        laps_ += (offset - wrapped) / length;
-        offset = wrapped;
+        // Added only to a remainder below zero: a travel near 2⁶³ long has no room for more.
+        const std::int64_t rest = offset % length;
+        laps_ = SaturatingAdd(laps_, offset / length - (rest < 0 ? 1 : 0));
+        offset = rest < 0 ? rest + length : rest;
     }
     offset_ = std::clamp<std::int64_t>(offset, 0, maxOffset_);
 }

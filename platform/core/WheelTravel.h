@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Saturating.h"
+
 namespace ClassLib {
 
 // The rule from pixels of travel to whole steps: a wheel of `steps` steps past its first, each
@@ -31,7 +33,7 @@ class TWheelTravel {
     std::int64_t Offset() const { return offset_; }
     // The offset counted on across every wrap, forward or back, so that ribs drawn at it keep
     // rolling where the offset starts again from the other end.
-    std::int64_t Turned() const { return offset_ + laps_ * (maxOffset_ + 1); }
+    std::int64_t Turned() const { return SaturatingAdd(offset_, SaturatingMultiply(laps_, maxOffset_ + 1)); }
     // The last pixel of travel, (steps + 1) × pixelsPerStep − 1.
     std::int64_t MaxOffset() const { return maxOffset_; }
     std::int64_t Steps() const { return steps_; }

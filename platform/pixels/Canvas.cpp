@@ -195,8 +195,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
     TBitmap& target = Target();
-    const int fromX = std::max(0, -x);
-    const int fromY = std::max(0, -y);
+    // In 64 bits: the far left of an int has no negation in one.
+    const long long fromX = std::max(0LL, -static_cast<long long>(x));
+    const long long fromY = std::max(0LL, -static_cast<long long>(y));
     const long long toX = std::min<long long>(source.Width(), static_cast<long long>(target.Width()) - x);
     const long long toY = std::min<long long>(source.Height(), static_cast<long long>(target.Height()) - y);
     if (fromX >= toX || fromY >= toY) return;
@@ -220,7 +221,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     }
     if (x == 0 && fromX == 0 && toX == source.Width() && source.Width() == target.Width()) {
         // Whole rows of the same length lie end to end in both bitmaps: one block copy.
-        const std::uint32_t* block = source.ScanLine(fromY);
+        const std::uint32_t* block = source.ScanLine(static_cast<int>(fromY));
         std::copy(block, block + (toY - fromY) * source.Width(),
                   target.ScanLine(static_cast<int>(fromY + y)));
         Report(area);

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ClassLib {
 
@@ -15,7 +17,11 @@ namespace ClassLib {
 inline int DeviceLength(int logical, double ratio) {
     // Most screens have one device pixel to a logical one, and every paint asks for a dozen lengths.
     if (ratio == 1.0) return logical;
-    return static_cast<int>(std::lround(static_cast<double>(logical) * ratio));
+    // A length past an int at this ratio is held at the longest one, which no surface reaches.
+    const double scaled = std::round(static_cast<double>(logical) * ratio);
+    if (std::isnan(scaled)) return 0;
+    return static_cast<int>(std::clamp(scaled, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace ClassLib

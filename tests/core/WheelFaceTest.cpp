@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/WheelFace.h"
@@ -43,6 +45,20 @@ std::vector<TWheelFace::Look> Looks() {
     TWheelFace::Look focused = window;
     focused.focusLine = 2;
     looks.push_back(focused);
+    // Lengths no front end passes, which the core still draws soundly: a bevel below zero with an
+    // offset below zero, bevels and ribs at the ends of an int, a period past 32 bits.
+    for (const auto& [border, notch, spacing, offset, focus] :
+         {std::tuple{-4, 5, 5, -3, 0}, std::tuple{INT_MIN, 5, 5, -7, 1}, std::tuple{INT_MAX, 5, 5, 0, 2},
+          std::tuple{2, INT_MAX, 1, 0, 0}, std::tuple{2, INT_MAX, INT_MAX, -1, 0},
+          std::tuple{2, 5, 5, 3, INT_MAX}}) {
+        TWheelFace::Look odd = window;
+        odd.borderwidth = border;
+        odd.notchwidth = notch;
+        odd.notchSpacing = spacing;
+        odd.offset = offset;
+        odd.focusLine = focus;
+        looks.push_back(odd);
+    }
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{0, 40}, std::pair{40, 0}, std::pair{3, 257}}) {
         TWheelFace::Look small = window;
         small.width = w;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -129,6 +131,30 @@ TEST(WheelModelTest, AChangeOfTheGridKeepsTheValueAndRestsTheRibsOnItsStep) {
     EXPECT_EQ(model.Travel().Turned(), 4);
     model.SetRealRange(-10, 10, 2);
     EXPECT_EQ(model.Travel().Offset(), 0);
+}
+
+// Ends that are no number, infinite or as far apart as doubles go still make a wheel whose value,
+// set and turned, is a number within its ends (under the sanitizers: with no undefined conversion).
+TEST(WheelModelTest, EndsOfNoNumberOrOfNoBoundKeepEveryValueANumber) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr double kMost = std::numeric_limits<double>::max();
+    const std::pair<double, double> ends[] = {
+        {kNaN, 10}, {0, kNaN}, {-kInfinity, kInfinity}, {-kMost, kMost}};
+    for (const auto& [from, to] : ends) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to);
+        TWheelModel model;
+        model.SetPixelsPerStep(10);
+        model.SetRealRange(from, to, 1);
+        model.SetValue(5);
+        const double readFrom = std::isnan(from) ? 0.0 : from;
+        const double readTo = std::isnan(to) ? 0.0 : to;
+        for (const double value : {model.Value(), model.TurnBy(25), model.TurnBy(-60)}) {
+            EXPECT_TRUE(std::isfinite(value));
+            EXPECT_GE(value, std::min(readFrom, readTo));
+            EXPECT_LE(value, std::max(readFrom, readTo));
+        }
+    }
 }
 
 // The ribs roll under the pointer whichever way it turns the wheel: up or right towards `to`, the

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "tests/eye/EyeProbe.h"
@@ -100,6 +102,31 @@ TEST(CatsEyeRuns, SmallerPercentageLeavesNothingOfTheLarger) {
     eye.Draw(43);
     eye.Draw(0);
     EXPECT_NE(eye.image.Pixel(0, 88), clRed);
+}
+
+}  // namespace
+
+namespace {
+
+// Image sizes no window asks for: widths below zero have no disc, and an image far larger than its
+// bitmap draws only the rows that reach it, so neither throws, allocates for the image or leaves
+// the bitmap.
+TEST(CatsEyeRuns, SizesPastTheBitmapDrawOnlyWhatReachesIt) {
+    for (const auto& [w, h] : {std::pair{-3, 20}, std::pair{-1000, -1000}, std::pair{INT_MIN, 20},
+                               std::pair{INT_MAX, INT_MAX}, std::pair{1 << 30, 1 << 30}}) {
+        for (bool whole : {true, false}) {
+            TBitmap bitmap(20, 20);
+            TCanvas& canvas = bitmap.Canvas();
+            if (whole)
+                DrawCatsEyeOn(canvas, w, h, 50);
+            else
+                DrawCatsEyeByRunsOn(canvas, w, h, 50);
+            int white = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x) white += bitmap.Pixel(x, y) == clWhite;
+            EXPECT_EQ(white, 400) << w << " x " << h;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <utility>
 
 #include "platform/pixels/Canvas.h"
@@ -67,6 +69,10 @@ TEST(CanvasDraw, CopiesWithClipping) {
     TBitmap untouched(2, 2);
     untouched.Canvas().Draw(5, 5, source);
     untouched.Canvas().Draw(-9, 0, source);
+    // The far ends of an int, whose negation an int does not hold.
+    for (const auto& [x, y] : {std::pair{INT_MIN, 0}, std::pair{0, INT_MIN}, std::pair{INT_MIN, INT_MIN},
+                               std::pair{INT_MAX, 0}, std::pair{0, INT_MAX}})
+        untouched.Canvas().Draw(x, y, source);
     EXPECT_EQ(PixelsOf(untouched, clWhite).size(), 4u);
 }
 
