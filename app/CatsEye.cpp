@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -36,21 +37,7 @@ TSector SectorFor(std::uint8_t p) {
     return TSector{slope, Arithmetic::Cos(TExtended(angle))};
 }
 
-// The extended-precision tangent and cosine are the dearest steps of a drawing's arithmetic, and a
-// percentage always gives the same sector, so each is worked out on its first use and kept.
-const TSector& KeptSectorFor(std::uint8_t p) {
-    thread_local std::array<TSector, 256> kept;
-    thread_local std::bitset<256> known;
-    if (!known[p]) {
-        kept[p] = SectorFor(p);
-        known[p] = true;
-    }
-    return kept[p];
-}
-
-// Half the width of the disc's chord on the rows 0, 1, 2 … rows away from the centre row, up to the
-// radius. They depend only on the radius, and the eye is drawn again and again at one size, so
-// they are worked out once and kept until the radius changes.
+// Half the width of the disc of radius r's chord on the row d rows away from its centre row.
 std::int64_t ChordHalf(std::int64_t r, std::int64_t d) {
     return Arithmetic::RoundHalfEven(Arithmetic::Sqrt(TExtended(r * r - d * d)));
 }
@@ -59,19 +46,40 @@ std::int64_t ChordHalf(std::int64_t r, std::int64_t d) {
 // such a disc has its chords worked out only on the rows drawn. A disc of no radius has none.
 constexpr std::int64_t kMostKeptRadius = std::int64_t{1} << 16;
 
-const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
-    thread_local std::int64_t keptRadius = -1;
-    thread_local std::vector<std::int64_t> kept;
-    if (r != keptRadius) {
-        kept.clear();
-        if (r >= 0 && r <= kMostKeptRadius) {
-            kept.reserve(static_cast<std::size_t>(r) + 1);
-            for (std::int64_t d = 0; d <= r; ++d) kept.push_back(ChordHalf(r, d));
+// The extended-precision tangent and cosine are the dearest steps of a drawing's arithmetic, and a
+// percentage always gives the same sector, so each is worked out on its first use and kept. The
+// chords depend only on the radius, and the eye is drawn again and again at one size, so they are
+// worked out once and kept until the radius changes.
+class TEyeArithmetic {
+  public:
+    const TSector& Sector(std::uint8_t p) {
+        if (!knownSectors_[p]) {
+            sectors_[p] = SectorFor(p);
+            knownSectors_[p] = true;
         }
-        keptRadius = r;
+        return sectors_[p];
     }
-    return kept;
-}
+
+    // Half the width of the disc's chord on the rows 0, 1, 2 … rows away from the centre row, up to
+    // the radius, for a disc no larger than kMostKeptRadius; a larger one keeps none.
+    const std::vector<std::int64_t>& ChordHalves(std::int64_t r) {
+        if (r != halvesRadius_) {
+            halves_.clear();
+            if (r >= 0 && r <= kMostKeptRadius) {
+                halves_.reserve(static_cast<std::size_t>(r) + 1);
+                for (std::int64_t d = 0; d <= r; ++d) halves_.push_back(ChordHalf(r, d));
+            }
+            halvesRadius_ = r;
+        }
+        return halves_;
+    }
+
+  private:
+    std::array<TSector, 256> sectors_{};
+    std::bitset<256> knownSectors_;
+    std::int64_t halvesRadius_ = -1;
+    std::vector<std::int64_t> halves_;
+};
 
 // How one row of the disc is painted: its chord [r − half, r + half) in the outer colour, but for
 // the columns [r − wedge, r + wedge) in the inner one when it crosses the sector's edges.
@@ -92,11 +100,11 @@ struct TRowPaint {
 // one red run; only the rows between them cross the sector's edges.
 class TEyeRows {
   public:
-    TEyeRows(std::int64_t r, std::uint8_t p)
+    TEyeRows(std::int64_t r, std::uint8_t p, TEyeArithmetic& arithmetic)
         : r_(r),
-          slope_(KeptSectorFor(p).slope),
-          split_(Arithmetic::RoundHalfEven((KeptSectorFor(p).cosine + 1) * TExtended(r))),
-          halves_(ChordHalves(r)) {}
+          slope_(arithmetic.Sector(p).slope),
+          split_(Arithmetic::RoundHalfEven((arithmetic.Sector(p).cosine + 1) * TExtended(r))),
+          halves_(arithmetic.ChordHalves(r)) {}
 
     // A row past the disc, which an image taller than wide has.
     bool Misses(int y) const {
@@ -133,10 +141,11 @@ class TEyeRows {
     const std::vector<std::int64_t>& halves_;
 };
 
-void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p,
+                 TEyeArithmetic& arithmetic) {
     // Wide working values: an image of any size fits, so no row ever aborts the drawing.
     const std::int64_t r = imageWidth >> 1;
-    const TEyeRows rows(r, p);
+    const TEyeRows rows(r, p, arithmetic);
     // Rows further below the bitmap than the pen is wide paint nothing on it.
     const std::int64_t lastReaching =
         static_cast<std::int64_t>(canvas.Bitmap().Height()) + std::max(canvas.Pen.Width, 1);
@@ -168,11 +177,11 @@ void DrawFullEye(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t 
 // order as the runs and the ellipse drawn one by one, so the picture is the same; the pen is left
 // where the last run, the top row's, leaves it.
 void DrawEyeRows(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p,
-                 const std::vector<TRingRow>& ring) {
+                 const std::vector<TRingRow>& ring, TEyeArithmetic& arithmetic) {
     const std::int64_t r = imageWidth >> 1;
     const std::int64_t w = imageWidth;
     const std::int64_t h = imageHeight;
-    const TEyeRows rows(r, p);
+    const TEyeRows rows(r, p, arithmetic);
     const std::uint32_t black = TBitmap::StoredPixel(clBlack);
     // A row of an image that lies wholly in the bitmap needs no clipping; the row is painted by one
     // of two copies of the same code, so that such rows pay for none.
@@ -234,11 +243,6 @@ struct TLastEye {
     std::vector<TRingRow> ring;
 };
 
-TLastEye& LastEye() {
-    thread_local TLastEye last;
-    return last;
-}
-
 // Drawing only what changed keeps to images whose outline rows are kept and whose columns fit an int.
 constexpr int kMostRepaintedSide = 1 << 15;
 
@@ -253,10 +257,10 @@ struct TChangedRun {
 // columns whose colour differs get the new one, and those of them on the outline its black again.
 // Each row's changes are written straight into the row and reported as one area, so the screen is
 // asked for little more than the changed pixels. The canvas is left as the full drawing leaves it.
-void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
+void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p, TEyeArithmetic& arithmetic) {
     const std::int64_t r = last.width >> 1;
-    const TEyeRows before(r, last.p);
-    const TEyeRows after(r, p);
+    const TEyeRows before(r, last.p, arithmetic);
+    const TEyeRows after(r, p, arithmetic);
     const std::int64_t w = last.width;
     const std::int64_t h = last.height;
     const std::uint32_t black = TBitmap::StoredPixel(clBlack);
@@ -338,18 +342,28 @@ void DrawEyeChanges(TCanvas& canvas, const TLastEye& last, std::uint8_t p) {
 
 inline namespace QUOR_ARITHMETIC_PATH {
 
-void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
-    TLastEye& last = LastEye();
+struct TCatsEyePainter::TKept {
+    TEyeArithmetic arithmetic;
+    TLastEye last;
+};
+
+TCatsEyePainter::TCatsEyePainter() : kept_(std::make_unique<TKept>()) {}
+
+TCatsEyePainter::~TCatsEyePainter() = default;
+
+void TCatsEyePainter::Draw(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    TLastEye& last = kept_->last;
+    TEyeArithmetic& arithmetic = kept_->arithmetic;
     const TBitmap& bitmap = canvas.Bitmap();
     const bool thin = canvas.Pen.Width <= 1;
     if (last.known && thin && last.bitmap == bitmap.Identity() && last.version == bitmap.Version() &&
         last.width == imageWidth && last.height == imageHeight) {
-        DrawEyeChanges(canvas, last, p);
+        DrawEyeChanges(canvas, last, p, arithmetic);
     } else {
         last.known = thin && imageWidth > 0 && imageHeight > 0 && imageWidth <= kMostRepaintedSide &&
                      imageHeight <= kMostRepaintedSide;
         if (!last.known) {
-            DrawFullEye(canvas, imageWidth, imageHeight, p);
+            DrawFullEye(canvas, imageWidth, imageHeight, p, arithmetic);
             return;
         }
         if (last.width != imageWidth || last.height != imageHeight || last.ring.empty()) {
@@ -357,7 +371,7 @@ void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_
             last.width = imageWidth;
             last.height = imageHeight;
         }
-        DrawEyeRows(canvas, imageWidth, imageHeight, p, last.ring);
+        DrawEyeRows(canvas, imageWidth, imageHeight, p, last.ring, arithmetic);
         last.bitmap = bitmap.Identity();
         last.penAfter = canvas.PenPos();
     }
@@ -365,8 +379,13 @@ void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_
     last.version = bitmap.Version();
 }
 
+void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
+    TCatsEyePainter().Draw(canvas, imageWidth, imageHeight, p);
+}
+
 void DrawCatsEyeByRunsOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
-    DrawFullEye(canvas, imageWidth, imageHeight, p);
+    TEyeArithmetic arithmetic;
+    DrawFullEye(canvas, imageWidth, imageHeight, p, arithmetic);
 }
 
 }  // namespace QUOR_ARITHMETIC_PATH

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "app/CatsEye.h"
 #include "platform/glue/ErrorReport.h"
 #include "platform/pixels/Canvas.h"
 
@@ -40,7 +39,7 @@ void DrawCatsEye(std::uint8_t p) {
     TImage& image = *Form1->Image1;
     TCanvas& canvas = image.Canvas();
     const TCanvasBatch oneRequest(canvas);
-    DrawCatsEyeOn(canvas, image.Width(), image.Height(), p);
+    Form1->eyePainter_.Draw(canvas, image.Width(), image.Height(), p);
 }
 
 void ClearImage() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/CatsEye.h"
 #include "platform/glue/Form.h"
 #include "ui_Unit1.h"
 
@@ -26,7 +27,12 @@ class TForm1 : public ClassLib::TForm, public Ui::Form1 {
     void Button1Click(QObject* Sender);
 
   private:
+    friend void DrawCatsEye(std::uint8_t p);
+
     void BuildFromLayout();
+
+    // What the last eye left in Image1, so that the next one paints only what changes.
+    TCatsEyePainter eyePainter_;
 };
 
 extern TForm1* Form1;

@@ -8,17 +8,11 @@
 #include <QGuiApplication>
 #include <QMetaType>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "platform/core/WheelFace.h"
 
-QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
-    : QQuickItem(parent), clock_([] {
-          return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                     std::chrono::steady_clock::now().time_since_epoch())
-              .count();
-      }) {
+QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setFlag(ItemIsFocusScope, false);
     setActiveFocusOnTab(true);
@@ -27,8 +21,6 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent)
     setImplicitSize(30, 120);
     model_.SetPixelsPerStep(10);
     FitRange();
-    frames_.setTimerType(Qt::PreciseTimer);
-    connect(&frames_, &QTimer::timeout, this, &QuorThumbWheelItem::Frame);
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::activeFocusChanged, this, &QQuickItem::update);
 }
@@ -54,7 +46,7 @@ void QuorThumbWheelItem::setFrom(double from) {
     from_ = from;
     FitRange();
     emit fromChanged();
-    Apply(value(), false);
+    ChangeValue(value(), false);
 }
 
 void QuorThumbWheelItem::setTo(double to) {
@@ -62,7 +54,7 @@ void QuorThumbWheelItem::setTo(double to) {
     to_ = to;
     FitRange();
     emit toChanged();
-    Apply(value(), false);
+    ChangeValue(value(), false);
 }
 
 void QuorThumbWheelItem::setStepSize(double step) {
@@ -74,8 +66,8 @@ void QuorThumbWheelItem::setStepSize(double step) {
 
 // A program's value ends whatever turns the wheel by itself.
 void QuorThumbWheelItem::setValue(double value) {
-    StopMotion();
-    Apply(value, false);
+    motion_.Stop();
+    ChangeValue(value, false);
 }
 
 void QuorThumbWheelItem::setOrientation(Qt::Orientation orientation) {
@@ -177,8 +169,8 @@ void QuorThumbWheelItem::FitRange() {
 }
 
 // While the hand or the motion turns the wheel, the ribs stay where they turned it.
-void QuorThumbWheelItem::Apply(double value, bool byUser) {
-    value = model_.Held(value);
+void QuorThumbWheelItem::ChangeValue(double value, bool byUser) {
+    value = model_.HeldToRange(value);
     const double before = model_.Value();
     if (!pressed_ && model_.Moving() == ClassLib::TWheelMotion::Kind::None) {
         const std::int64_t offset = model_.Travel().Offset();

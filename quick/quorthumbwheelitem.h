@@ -6,19 +6,21 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QPalette>
-#include <QPointF>
 #include <QQuickItem>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "platform/core/WheelModel.h"
 #include "platform/glue/WheelPaletteRoles.h"
+#include "platform/input/FirstFinger.h"
+#include "platform/input/MotionDriver.h"
+#include "platform/input/PointerTravel.h"
+#include "platform/input/WheelHand.h"
 
 // The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
 // axis. Its face is the wheels' shared composition at the window's device pixels, shown unsmoothed.
-class QuorThumbWheelItem : public QQuickItem {
+class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Q_OBJECT
     QML_NAMED_ELEMENT(ThumbWheel)
     Q_PROPERTY(double from READ from WRITE setFrom NOTIFY fromChanged)
@@ -141,21 +143,21 @@ class QuorThumbWheelItem : public QQuickItem {
     void FitRange();
 
     // Every change of value goes through here: it emits valueChanged, and moved() for the user's.
-    void Apply(double value, bool byUser);
-    // The hand (or a finger) takes the wheel, turns it by pixels towards `to`, and lets go.
-    void Press();
+    void ChangeValue(double value, bool byUser);
+    // The hand (or a finger) takes the wheel, with the focus, turns it by pixels towards `to`, and
+    // lets go.
+    bool MayTake() const override { return !pressed_; }
+    void Take() override;
+    void SlideBy(QPoint motion) override;
     void MoveBy(std::int64_t pixels);
-    void Release();
+    void LetGo() override;
     // Pixels of travel towards `to` for a pointer's motion along the axis.
-    std::int64_t TravelOf(QPointF motion) const;
+    std::int64_t TravelOf(QPoint motion) const;
     // A key or scroll turns the wheel by whole steps, going on from the other end when it wraps.
     void TurnBySteps(std::int64_t steps);
     void TurnToStep(std::int64_t step);
     void Settle();
 
-    // The flywheel and the spring, shown frame by frame while they move.
-    void StartMotion();
-    void StopMotion();
     // The wheel is disabled: what turns it by itself stops, and it rests there as at the motion's end.
     void HaltMotion();
     void Frame();
@@ -176,11 +178,8 @@ class QuorThumbWheelItem : public QQuickItem {
 
     // The value, the ribs and every rule that turns them.
     ClassLib::TWheelModel model_;
-    QTimer frames_;
-    // A steady clock in nanoseconds, and the milliseconds between frames (unset: the screen's).
-    std::function<std::int64_t()> clock_;
-    std::optional<int> frameInterval_;
+    ClassLib::TMotionDriver motion_{model_, [this] { Frame(); }};
 
-    QPointF lastPoint_;
-    std::optional<int> touchPoint_;
+    ClassLib::TPointerTravel pointer_;
+    ClassLib::TFirstFinger finger_;
 };

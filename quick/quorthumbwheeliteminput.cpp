@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -13,9 +14,9 @@
 
 #include "quick/quorthumbwheelitem.h"
 
-void QuorThumbWheelItem::Press() {
-    StopMotion();
-    model_.Press(clock_());
+void QuorThumbWheelItem::Take() {
+    forceActiveFocus(Qt::MouseFocusReason);
+    motion_.Press();
     pressed_ = true;
     emit pressedChanged();
 }
@@ -23,26 +24,23 @@ void QuorThumbWheelItem::Press() {
 // Each pixelsPerStep of travel is one step; the ribs follow every pixel. Without `live` the value
 // waits for the release.
 void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
-    if (pressed_) model_.Drag(clock_(), pixels);
+    if (pressed_) motion_.Drag(pixels);
     const double reached = model_.TurnBy(pixels);
     update();
-    if (live_ || !pressed_) Apply(reached, true);
+    if (live_ || !pressed_) ChangeValue(reached, true);
 }
 
 // A handler of pressedChanged or moved may destroy the item; then it is not touched again.
-void QuorThumbWheelItem::Release() {
+void QuorThumbWheelItem::LetGo() {
     if (!pressed_) return;
     const QPointer<QuorThumbWheelItem> alive(this);
     pressed_ = false;
     emit pressedChanged();
     if (!alive) return;
-    Apply(model_.ValueOfStep(model_.Travel().Step()), true);
+    ChangeValue(model_.ValueOfStep(model_.Travel().Step()), true);
     if (!alive) return;
-    if (model_.Release(clock_(), mass_, springsBack_, restValue_, value()) ==
-        ClassLib::TWheelMotion::Kind::None)
+    if (!motion_.Release(window() ? window()->screen() : nullptr, mass_, springsBack_, restValue_, value()))
         Settle();
-    else
-        StartMotion();
 }
 
 // The face comes to rest on the first pixel of the value's step, where a program's value puts it.
@@ -51,8 +49,12 @@ void QuorThumbWheelItem::Settle() {
     update();
 }
 
-std::int64_t QuorThumbWheelItem::TravelOf(QPointF motion) const {
-    return model_.TravelOf(static_cast<std::int64_t>(motion.x()), static_cast<std::int64_t>(motion.y()));
+void QuorThumbWheelItem::SlideBy(QPoint motion) {
+    if (const std::int64_t pixels = TravelOf(motion); pixels != 0) MoveBy(pixels);
+}
+
+std::int64_t QuorThumbWheelItem::TravelOf(QPoint motion) const {
+    return model_.TravelOf(motion.x(), motion.y());
 }
 
 void QuorThumbWheelItem::TurnBySteps(std::int64_t steps) {
@@ -60,64 +62,40 @@ void QuorThumbWheelItem::TurnBySteps(std::int64_t steps) {
 }
 
 void QuorThumbWheelItem::TurnToStep(std::int64_t step) {
-    StopMotion();
+    motion_.Stop();
     const double reached = model_.TurnToStep(step);
     update();
-    Apply(reached, false);
+    ChangeValue(reached, false);
 }
 
 void QuorThumbWheelItem::mousePressEvent(QMouseEvent* event) {
-    if (pressed_) return;
-    forceActiveFocus(Qt::MouseFocusReason);
-    lastPoint_ = event->position().toPoint();
-    Press();
+    if (!MayTake()) return;
+    pointer_.Start(event->position().toPoint());
+    Take();
 }
 
 void QuorThumbWheelItem::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_ || touchPoint_) return;
-    const QPointF at = event->position().toPoint();
-    const std::int64_t pixels = TravelOf(at - lastPoint_);
-    lastPoint_ = at;
-    if (pixels != 0) MoveBy(pixels);
+    if (!pressed_ || finger_.Touching()) return;
+    SlideBy(pointer_.To(event->position().toPoint()));
 }
 
 void QuorThumbWheelItem::mouseReleaseEvent(QMouseEvent*) {
-    if (!touchPoint_) Release();
+    if (!finger_.Touching()) LetGo();
 }
 
 void QuorThumbWheelItem::mouseUngrabEvent() {
-    if (!touchPoint_) Release();
+    if (!finger_.Touching()) LetGo();
 }
 
-// The first finger turns the wheel; others are ignored while it touches.
+// The first finger turns the wheel as the hand does, when no hand holds it already.
 void QuorThumbWheelItem::touchEvent(QTouchEvent* event) {
-    const QPointer<QuorThumbWheelItem> alive(this);
-    for (const QEventPoint& point : event->points()) {
-        const QPointF at = point.position().toPoint();
-        if (!touchPoint_) {
-            if (point.state() != QEventPoint::Pressed || pressed_) continue;
-            touchPoint_ = point.id();
-            lastPoint_ = at;
-            forceActiveFocus(Qt::MouseFocusReason);
-            Press();
-        } else if (point.id() != *touchPoint_) {
-            continue;
-        } else if (point.state() == QEventPoint::Released) {
-            touchPoint_.reset();
-            Release();
-        } else if (const std::int64_t pixels = TravelOf(at - lastPoint_); pixels != 0) {
-            lastPoint_ = at;
-            MoveBy(pixels);
-        }
-        if (!alive) return;
-    }
-    event->accept();
+    finger_.Walk(*event, *this, this);
 }
 
 void QuorThumbWheelItem::touchUngrabEvent() {
-    if (!touchPoint_) return;
-    touchPoint_.reset();
-    Release();
+    if (!finger_.Touching()) return;
+    finger_.Forget();
+    LetGo();
 }
 
 namespace {
@@ -168,7 +146,7 @@ void QuorThumbWheelItem::wheelEvent(QWheelEvent* event) {
     const bool inverted = event->inverted();
     if (const QPoint pixels = event->pixelDelta(); !pixels.isNull()) {
         const std::int64_t along = pixels.y() != 0 ? pixels.y() : -pixels.x();
-        StopMotion();
+        motion_.Stop();
         MoveBy(inverted ? -along : along);
         model_.DropScroll();
     } else {

@@ -1,30 +1,16 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// The flywheel's spin and the spring's return, shown from a timer at the screen's refresh rate that
-// runs only while the wheel turns by itself.
+// The flywheel's spin and the spring's return, shown frame by frame while the wheel turns by itself.
 #include <QPointer>
-#include <QQuickWindow>
-#include <QScreen>
 
 #include "quick/quorthumbwheelitem.h"
 
 using Kind = ClassLib::TWheelMotion::Kind;
-using Motion = ClassLib::TWheelMotion;
-
-void QuorThumbWheelItem::StartMotion() {
-    const QScreen* screen = window() ? window()->screen() : nullptr;
-    frames_.start(frameInterval_.value_or(Motion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
-}
-
-void QuorThumbWheelItem::StopMotion() {
-    frames_.stop();
-    model_.Stop();
-}
 
 // Qt has taken the hand off the wheel already, which may have let the flywheel take it on.
 void QuorThumbWheelItem::HaltMotion() {
-    StopMotion();
+    motion_.Stop();
     Settle();
 }
 
@@ -32,21 +18,21 @@ void QuorThumbWheelItem::HaltMotion() {
 // program would. A handler may destroy the item; then nothing here is touched again.
 void QuorThumbWheelItem::Frame() {
     const QPointer<QuorThumbWheelItem> alive(this);
-    const std::int64_t now = clock_();
+    const std::int64_t now = motion_.Now();
     const bool atRest = model_.AtRest(now);
     if (model_.Moving() == Kind::Flywheel) {
         if (model_.Spin(now)) {
             update();
-            Apply(model_.ValueOfStep(model_.Travel().Step()), true);
+            ChangeValue(model_.ValueOfStep(model_.Travel().Step()), true);
             if (!alive) return;
         }
         if (!model_.AtRest(now)) return;
     } else if (model_.Moving() == Kind::Spring) {
         const double reached = model_.Return(now);
         update();
-        Apply(reached, false);
+        ChangeValue(reached, false);
         if (!alive || !atRest) return;
     }
-    StopMotion();
+    motion_.Stop();
     Settle();
 }

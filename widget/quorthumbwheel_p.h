@@ -13,20 +13,25 @@
 
 #include "platform/core/WheelFace.h"
 #include "platform/core/WheelModel.h"
+#include "platform/input/FirstFinger.h"
+#include "platform/input/PointerTravel.h"
+#include "platform/input/WheelHand.h"
 #include "platform/pixels/Bitmap.h"
 #include "widget/quorthumbwheel.h"
 #include "widget/quorthumbwheelmotion.h"
 
 // The wheel's state, and the one path every turn goes through: a drag, a finger and the flywheel
-// and spring all press, move by pixels and release through Pressed(), MoveBy() and Released().
-class QuorThumbWheelPrivate {
+// and spring all press, move by pixels and release through Take(), MoveBy() and LetGo().
+class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
   public:
     explicit QuorThumbWheelPrivate(QuorThumbWheel& wheel) : q(wheel) {}
 
     static QuorThumbWheelPrivate& Of(QuorThumbWheel& wheel) { return *wheel.d; }
 
+    bool MayTake() const override { return !dragging && q.minimum() != q.maximum(); }
     // The hand (or a finger) takes the wheel: sliderPressed.
-    void Pressed();
+    void Take() override;
+    void SlideBy(QPoint motion) override;
     // Turns the wheel by pixels of travel towards its maximum (negative: towards its minimum); each
     // pixelsPerStep of them is one singleStep. The ribs follow every pixel.
     void MoveBy(std::int64_t pixels);
@@ -34,7 +39,7 @@ class QuorThumbWheelPrivate {
     void FollowTravel();
     // The hand lets go: sliderReleased, and the value catches up when tracking is off; then the
     // flywheel or the spring may take the wheel on.
-    void Released();
+    void LetGo() override;
     // The wheel comes to rest on its value's step.
     void Settle();
     // The wheel is disabled: it turns no further, by hand or by itself.
@@ -82,8 +87,8 @@ class QuorThumbWheelPrivate {
     ClassLib::TWheelModel model;
     QuorThumbWheelMotion freeMotion{*this};
     bool dragging = false;
-    QPoint lastPoint;
-    std::optional<int> touchPoint;
+    ClassLib::TPointerTravel pointer;
+    ClassLib::TFirstFinger finger;
 
     ClassLib::TWheelFace face;
     ClassLib::TBitmap bitmap;

@@ -13,7 +13,7 @@
 
 #include "widget/quorthumbwheel_p.h"
 
-void QuorThumbWheelPrivate::Pressed() {
+void QuorThumbWheelPrivate::Take() {
     freeMotion.Pressed();
     dragging = true;
     q.setSliderDown(true);
@@ -32,7 +32,7 @@ void QuorThumbWheelPrivate::FollowTravel() {
     if (alive) q.update();
 }
 
-void QuorThumbWheelPrivate::Released() {
+void QuorThumbWheelPrivate::LetGo() {
     dragging = false;
     const QPointer<QuorThumbWheel> alive(&q);
     q.setSliderDown(false);
@@ -50,8 +50,12 @@ void QuorThumbWheelPrivate::Settle() {
 // here, with no flywheel to take the wheel on.
 void QuorThumbWheelPrivate::Disabled() {
     dragging = false;
-    touchPoint.reset();
+    finger.Forget();
     freeMotion.Halt();
+}
+
+void QuorThumbWheelPrivate::SlideBy(QPoint motion) {
+    if (const std::int64_t pixels = TravelOf(motion); pixels != 0) MoveBy(pixels);
 }
 
 std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) {
@@ -62,34 +66,31 @@ std::int64_t QuorThumbWheelPrivate::TravelOf(QPoint motion) {
 void QuorThumbWheel::mousePressEvent(QMouseEvent* event) {
     // As a QSlider, a wheel with one value, or pressed while another button is held, ignores the press.
     if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || minimum() == maximum() ||
-        d->dragging || d->touchPoint) {
+        d->dragging || d->finger.Touching()) {
         event->ignore();
         return;
     }
     event->accept();
-    d->lastPoint = event->position().toPoint();
-    d->Pressed();
+    d->pointer.Start(event->position().toPoint());
+    d->Take();
 }
 
 void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
-    if (!d->dragging || d->touchPoint) {
+    if (!d->dragging || d->finger.Touching()) {
         event->ignore();
         return;
     }
     event->accept();
-    const QPoint at = event->position().toPoint();
-    const QPoint motion = at - d->lastPoint;
-    d->lastPoint = at;
-    if (const std::int64_t pixels = d->TravelOf(motion); pixels != 0) d->MoveBy(pixels);
+    d->SlideBy(d->pointer.To(event->position().toPoint()));
 }
 
 void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !d->dragging || d->touchPoint) {
+    if (event->button() != Qt::LeftButton || !d->dragging || d->finger.Touching()) {
         event->ignore();
         return;
     }
     event->accept();
-    d->Released();
+    d->LetGo();
 }
 
 bool QuorThumbWheel::event(QEvent* event) {
@@ -108,35 +109,9 @@ bool QuorThumbWheel::event(QEvent* event) {
     return QAbstractSlider::event(event);
 }
 
-// Taking the first touch keeps Qt from making mouse events of it too, so each finger's travel is
-// counted once; other fingers are ignored while the first one touches.
+// The first finger turns the wheel as the hand does, when no hand holds it already.
 void QuorThumbWheelPrivate::Touch(QTouchEvent& event) {
-    event.accept();
-    const QPointer<QuorThumbWheel> alive(&q);
-    if (event.type() == QEvent::TouchBegin) touchPoint.reset();
-    for (const QEventPoint& point : event.points()) {
-        const QPoint at = point.position().toPoint();
-        if (!touchPoint) {
-            if (point.state() != QEventPoint::Pressed || dragging || q.minimum() == q.maximum()) continue;
-            touchPoint = point.id();
-            lastPoint = at;
-            Pressed();
-        } else if (point.id() != *touchPoint) {
-            continue;
-        } else if (point.state() == QEventPoint::Released || event.type() == QEvent::TouchCancel) {
-            touchPoint.reset();
-            Released();
-        } else if (point.state() == QEventPoint::Updated) {
-            const std::int64_t pixels = TravelOf(at - lastPoint);
-            lastPoint = at;
-            if (pixels != 0) MoveBy(pixels);
-        }
-        if (!alive) return;
-    }
-    if (event.type() == QEvent::TouchCancel && touchPoint) {
-        touchPoint.reset();
-        Released();
-    }
+    finger.Walk(event, *this, &q);
 }
 
 void QuorThumbWheelPrivate::WrapAction(int action) {

@@ -4,68 +4,41 @@
 #include "widget/quorthumbwheelmotion.h"
 
 #include <QPointer>
-#include <QScreen>
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 
 #include "widget/quorthumbwheel_p.h"
 
 QuorThumbWheelMotion::QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel)
-    : clock([] {
-          return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                     std::chrono::steady_clock::now().time_since_epoch())
-              .count();
-      }),
-      d(wheel) {
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Frame(); });
-}
+    : driver(wheel.model, [this] { Frame(); }), d(wheel) {}
 
 void QuorThumbWheelMotion::Pressed() {
-    Stop();
-    d.model.Press(clock());
+    driver.Press();
 }
 
 void QuorThumbWheelMotion::Dragged(std::int64_t pixels) {
-    d.model.Drag(clock(), pixels);
+    driver.Drag(pixels);
 }
 
 bool QuorThumbWheelMotion::Released() {
-    if (d.model.Release(clock(), d.mass, d.springsBack, d.restValue, d.q.value()) ==
-        ClassLib::TWheelMotion::Kind::None)
-        return false;
-    Start();
+    if (!driver.Release(d.q.screen(), d.mass, d.springsBack, d.restValue, d.q.value())) return false;
+    left_ = d.q.sliderPosition();
     return true;
 }
 
-void QuorThumbWheelMotion::Start() {
-    left_ = d.q.sliderPosition();
-    const QScreen* screen = d.q.screen();
-    timer.start(
-        frameInterval.value_or(ClassLib::TWheelMotion::FrameInterval(screen ? screen->refreshRate() : 0.0)));
-}
-
 void QuorThumbWheelMotion::Halt() {
-    Stop();
+    driver.Stop();
     Rest();
-}
-
-void QuorThumbWheelMotion::Stop() {
-    timer.stop();
-    d.model.Stop();
 }
 
 void QuorThumbWheelMotion::Frame() {
     if (d.q.sliderPosition() != left_) {
-        Stop();
+        driver.Stop();
         return;
     }
     // Either may end with the wheel deleted, and this with it.
     if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Flywheel)
-        Spin(clock());
+        Spin(driver.Now());
     else if (d.model.Moving() == ClassLib::TWheelMotion::Kind::Spring)
-        Return(clock());
+        Return(driver.Now());
 }
 
 // The value moves as under a dragging hand, sliderMoved first, save that no hand holds the wheel.
@@ -89,7 +62,7 @@ void QuorThumbWheelMotion::Spin(std::int64_t now) {
         }
     }
     if (!d.model.AtRest(now)) return;
-    Stop();
+    driver.Stop();
     Rest();
 }
 
@@ -104,7 +77,7 @@ void QuorThumbWheelMotion::Return(std::int64_t now) {
     QuorThumbWheel& q = d.q;
     const QPointer<QuorThumbWheel> alive(&q);
     left_ = static_cast<int>(d.model.Return(now));
-    if (d.model.AtRest(now)) Stop();
+    if (d.model.AtRest(now)) driver.Stop();
     q.setValue(left_);
     if (alive) q.update();
 }

@@ -3,17 +3,15 @@
 
 #pragma once
 
-#include <QTimer>
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 #include "platform/core/WheelMotion.h"
+#include "platform/input/MotionDriver.h"
 
 class QuorThumbWheelPrivate;
 
 // The wheel turning by itself after the hand lets go: the flywheel's spin or the spring's return,
-// shown frame by frame from a timer at the screen's refresh rate that runs only while it moves.
+// shown frame by frame while it moves.
 class QuorThumbWheelMotion {
   public:
     explicit QuorThumbWheelMotion(QuorThumbWheelPrivate& wheel);
@@ -26,17 +24,11 @@ class QuorThumbWheelMotion {
     bool Released();
     // The wheel is disabled: whatever turns it stops, and it rests there as at the motion's end.
     void Halt();
-    bool Moving() const { return timer.isActive(); }
+    bool Moving() const { return driver.Running(); }
 
-    // A steady clock in nanoseconds; tests put their own in its place.
-    std::function<std::int64_t()> clock;
-    // Milliseconds between frames; unset, the screen's refresh interval.
-    std::optional<int> frameInterval;
-    QTimer timer;
+    ClassLib::TMotionDriver driver;
 
   private:
-    void Start();
-    void Stop();
     void Frame();
     // Turns by the flywheel's pixels as a drag would, save that the hand is off the wheel.
     void Spin(std::int64_t now);

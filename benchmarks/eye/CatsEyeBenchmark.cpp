@@ -17,13 +17,15 @@ namespace {
 
 constexpr int kSide = 145;
 
-// Walks through every percentage, so wedge rows, whole-chord rows and the split row all count.
-template <auto draw>
+// Walks through every percentage, so wedge rows, whole-chord rows and the split row all count; one
+// painter draws them all, as the window's does.
+template <typename Painter>
 void BM_DrawEye(benchmark::State& state) {
     TBitmap bitmap(kSide, kSide);
+    Painter painter;
     std::uint8_t p = 0;
     for (auto _ : state) {
-        draw(bitmap.Canvas(), kSide, kSide, p);
+        painter.Draw(bitmap.Canvas(), kSide, kSide, p);
         benchmark::DoNotOptimize(bitmap.ScanLine(kSide / 2));
         benchmark::ClobberMemory();
         p = p == 100 ? 0 : p + 1;
@@ -31,12 +33,12 @@ void BM_DrawEye(benchmark::State& state) {
 }
 
 void BM_DrawCatsEye(benchmark::State& state) {
-    BM_DrawEye<DrawCatsEyeOn>(state);
+    BM_DrawEye<TCatsEyePainter>(state);
 }
 BENCHMARK(BM_DrawCatsEye);
 
 void BM_DrawPortableCatsEye(benchmark::State& state) {
-    BM_DrawEye<DrawPortableCatsEyeOn>(state);
+    BM_DrawEye<TPortableCatsEyePainter>(state);
 }
 BENCHMARK(BM_DrawPortableCatsEye);
 

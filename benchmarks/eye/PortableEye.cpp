@@ -9,6 +9,15 @@
 
 static_assert(QUOR_EXTENDED_IS_PORTABLE, "this file is built on the portable arithmetic path");
 
-void DrawPortableCatsEyeOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
-    DrawCatsEyeOn(canvas, imageWidth, imageHeight, p);
+struct TPortableCatsEyePainter::TPainter {
+    TCatsEyePainter painter;
+};
+
+TPortableCatsEyePainter::TPortableCatsEyePainter() : painter_(std::make_unique<TPainter>()) {}
+
+TPortableCatsEyePainter::~TPortableCatsEyePainter() = default;
+
+void TPortableCatsEyePainter::Draw(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight,
+                                   std::uint8_t p) {
+    painter_->painter.Draw(canvas, imageWidth, imageHeight, p);
 }

@@ -35,7 +35,8 @@ std::int32_t Coordinate(std::int64_t value) {
 const TBitmap& TWheelFace::FrameFor(TBitmap& bitmap, const Look& look) {
     if (bitmap.Width() != look.width) bitmap.SetWidth(look.width);
     if (bitmap.Height() != look.height) bitmap.SetHeight(look.height);
-    return frame_.For({look.width, look.height, look.background, look.light, look.shade, look.borderwidth});
+    return frame_.Drawn({look.width, look.height, look.background, look.bevelTopLeft, look.bevelBottomRight,
+                         look.borderwidth});
 }
 
 void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {

@@ -23,8 +23,8 @@ class TWheelFace {
         int height = 0;
         bool vertical = true;
         TColor background = 0;
-        TColor light = 0;
-        TColor shade = 0;
+        TColor bevelTopLeft = 0;
+        TColor bevelBottomRight = 0;
         TColor notch = 0;
         int borderwidth = 0;
         int notchwidth = 0;

@@ -9,17 +9,17 @@
 
 namespace ClassLib {
 
-const TBitmap& TWheelFrame::For(const Look& look) {
+const TBitmap& TWheelFrame::Drawn(const Look& look) {
     // System colours are compared as drawn, so a changed desktop palette composes afresh.
     Look drawn = look;
     drawn.background = ColorToRGB(look.background);
-    drawn.light = ColorToRGB(look.light);
-    drawn.shade = ColorToRGB(look.shade);
+    drawn.bevelTopLeft = ColorToRGB(look.bevelTopLeft);
+    drawn.bevelBottomRight = ColorToRGB(look.bevelBottomRight);
     if (!composed_ || drawn != look_) Compose(drawn);
     return bitmap_;
 }
 
-// Light falls from the top left: the top and left edges of each ring take the light colour.
+// Light falls from the top left: the top and left edges of each ring take the top-left colour.
 void TWheelFrame::Compose(const Look& look) {
     composed_ = true;
     look_ = look;
@@ -35,11 +35,11 @@ void TWheelFrame::Compose(const Look& look) {
     // beyond, so a bevel of any width costs what the bitmap's pixels cost.
     const int rings = std::min(look.borderwidth, std::max(w, h));
     for (int i = 0; i < rings; ++i) {
-        canvas.Pen.Color = look.light;
+        canvas.Pen.Color = look.bevelTopLeft;
         canvas.MoveTo(w - 1 - i, i);
         canvas.LineTo(i, i);
         canvas.LineTo(i, h - 1 - i);
-        canvas.Pen.Color = look.shade;
+        canvas.Pen.Color = look.bevelBottomRight;
         canvas.LineTo(w - 1 - i, h - 1 - i);
         canvas.LineTo(w - 1 - i, i);
     }

@@ -16,13 +16,13 @@ class TWheelFrame {
         int width = 0;
         int height = 0;
         TColor background = 0;
-        TColor light = 0;
-        TColor shade = 0;
+        TColor bevelTopLeft = 0;
+        TColor bevelBottomRight = 0;
         int borderwidth = 0;
         bool operator==(const Look&) const = default;
     };
 
-    const TBitmap& For(const Look& look);
+    const TBitmap& Drawn(const Look& look);
 
   private:
     void Compose(const Look& look);

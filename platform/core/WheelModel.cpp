@@ -70,19 +70,19 @@ void TWheelModel::SetDirection(bool horizontal, bool reversed) {
 }
 
 void TWheelModel::Fit() {
-    value_ = Held(value_);
+    value_ = HeldToRange(value_);
     travel_.SetRange(steps_, pixelsPerStep_, wrapping_);
     travel_.ForgetLaps();
     travel_.SetStep(StepOf(value_));
 }
 
-double TWheelModel::Held(double value) const {
+double TWheelModel::HeldToRange(double value) const {
     if (!std::isfinite(value)) return from_;
     return std::clamp(value, std::min(from_, to_), std::max(from_, to_));
 }
 
 std::int64_t TWheelModel::StepOf(double value) const {
-    value = Held(value);
+    value = HeldToRange(value);
     if (value == to_) return steps_;
     if (integral_) {
         const auto from = static_cast<std::int64_t>(from_);
@@ -99,11 +99,11 @@ double TWheelModel::ValueOfStep(std::int64_t step) const {
         const std::int64_t value = static_cast<std::int64_t>(from_) + step * static_cast<std::int64_t>(step_);
         return static_cast<double>(std::min(value, static_cast<std::int64_t>(to_)));
     }
-    return Held(from_ + (to_ >= from_ ? 1.0 : -1.0) * static_cast<double>(step) * step_);
+    return HeldToRange(from_ + (to_ >= from_ ? 1.0 : -1.0) * static_cast<double>(step) * step_);
 }
 
 double TWheelModel::SetValue(double value) {
-    value_ = Held(value);
+    value_ = HeldToRange(value);
     if (travel_.Step() != StepOf(value_)) travel_.SetStep(StepOf(value_));
     return value_;
 }
@@ -171,10 +171,10 @@ void TWheelModel::Drag(std::int64_t now, std::int64_t pixels) {
 TWheelMotion::Kind TWheelModel::Release(std::int64_t now, double mass, bool springsBack, double restValue,
                                         double value) {
     constexpr double kNanoseconds = 1e9;
-    restValue_ = Held(restValue);
+    restValue_ = HeldToRange(restValue);
     const std::int64_t restOffset = SaturatingMultiply(StepOf(restValue_), travel_.PixelsPerStep());
     return motion_.Release(now, std::llround(HeldMass(mass) * kNanoseconds), springsBack, travel_.Offset(),
-                           restOffset, Held(value) == restValue_);
+                           restOffset, HeldToRange(value) == restValue_);
 }
 
 bool TWheelModel::Spin(std::int64_t now) {

@@ -40,7 +40,7 @@ class TWheelModel {
     void SetDirection(bool horizontal, bool reversed);
 
     // The value held to the range; a value that is no number is the range's start.
-    double Held(double value) const;
+    double HeldToRange(double value) const;
     // The step a value lies on, the last one for `to`.
     std::int64_t StepOf(double value) const;
     // The first value of a step, `to` for the last one.
@@ -51,7 +51,7 @@ class TWheelModel {
     // already (a drag's pixels within the step stay). Answers the value held.
     double SetValue(double value);
     // The front end's value, kept while the ribs stay where they are, as during a drag.
-    void StoreValue(double value) { value_ = Held(value); }
+    void StoreValue(double value) { value_ = HeldToRange(value); }
     double Value() const { return value_; }
     // The ribs come to rest on the first pixel of the value's step.
     void Settle();

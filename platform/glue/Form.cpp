@@ -47,13 +47,13 @@ void TForm::Loaded() {
 
 void TForm::Loaded(int dpi) {
     const TLayoutScale scale = LayoutScaleFor(dpi);
-    outerSize_ = QSize(scale.Apply(width()), scale.Apply(height()));
+    outerSize_ = QSize(scale.Scaled(width()), scale.Scaled(height()));
     resize(outerSize_);
     // A child's own font is held in pixels, so its text keeps to the layout's scale whatever the
     // screen's DPI; a child without one shows the window's.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->setGeometry(scale.Apply(child->geometry()));
-        if (child->testAttribute(Qt::WA_SetFont)) child->setFont(scale.Apply(child->font()));
+        child->setGeometry(scale.Scaled(child->geometry()));
+        if (child->testAttribute(Qt::WA_SetFont)) child->setFont(scale.Scaled(child->font()));
     }
 }
 

@@ -86,35 +86,30 @@ void TGraphicControl::focusOutEvent(QFocusEvent* event) {
     RunReportingErrors([this] { FocusChanged(); });
 }
 
-// Taking the first touch keeps Qt from making mouse events of it as well, so each finger's travel
-// is counted once. Other fingers are ignored while the first one touches. A handler may delete the
-// control, after which the rest of the event is left alone.
+// The first finger is the mouse's left button. A handler may delete the control, after which the
+// rest of the event is left alone.
 void TGraphicControlPrivate::TouchEvent(QTouchEvent* event) {
-    event->accept();
     const TShiftState held = ShiftStateOf(event->modifiers(), Qt::LeftButton);
     const TShiftState lifted = ShiftStateOf(event->modifiers());
     const QPointer<TGraphicControl> alive(&q);
-    if (event->type() == QEvent::TouchBegin) touchPoint_.reset();
-    for (const QEventPoint& point : event->points()) {
-        const QPoint at = point.position().toPoint();
-        if (!touchPoint_) {
-            if (point.state() != QEventPoint::Pressed) continue;
-            touchPoint_ = point.id();
-            RunReportingErrors([&] { q.MouseDown(mbLeft, held, at.x(), at.y()); });
-        } else if (point.id() != *touchPoint_) {
-            continue;
-        } else if (point.state() == QEventPoint::Released || event->type() == QEvent::TouchCancel) {
-            touchPoint_.reset();
-            RunReportingErrors([&] { q.MouseUp(mbLeft, lifted, at.x(), at.y()); });
-        } else if (point.state() == QEventPoint::Updated) {
-            RunReportingErrors([&] { q.MouseMove(held, at.x(), at.y()); });
-        }
-        if (!alive) return;
-    }
-    if (event->type() == QEvent::TouchCancel && touchPoint_) {
-        touchPoint_.reset();
-        RunReportingErrors([&] { q.MouseUp(mbLeft, lifted, 0, 0); });
-    }
+    finger_.Walk(
+        *event, [] { return true; },
+        [&](TFirstFinger::Change change, QPoint at) {
+            RunReportingErrors([&] {
+                switch (change) {
+                    case TFirstFinger::Change::Down:
+                        q.MouseDown(mbLeft, held, at.x(), at.y());
+                        break;
+                    case TFirstFinger::Change::Move:
+                        q.MouseMove(held, at.x(), at.y());
+                        break;
+                    case TFirstFinger::Change::Up:
+                        q.MouseUp(mbLeft, lifted, at.x(), at.y());
+                        break;
+                }
+            });
+            return !alive.isNull();
+        });
 }
 
 }  // namespace ClassLib

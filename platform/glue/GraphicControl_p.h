@@ -7,10 +7,10 @@
 #include <QRect>
 #include <QTouchEvent>
 #include <QWindow>
-#include <optional>
 
 #include "platform/glue/ControlCanvas.h"
 #include "platform/glue/GraphicControl.h"
+#include "platform/input/FirstFinger.h"
 #include "platform/pixels/Bitmap.h"
 
 namespace ClassLib {
@@ -38,7 +38,7 @@ class TGraphicControlPrivate {
     // The window the control is shown in, whose exposes it hears.
     QPointer<QWindow> watchedWindow_;
     // The finger that stands for the mouse, while it touches.
-    std::optional<int> touchPoint_;
+    TFirstFinger finger_;
 };
 
 }  // namespace ClassLib

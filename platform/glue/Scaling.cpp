@@ -24,23 +24,23 @@ TLayoutScale LayoutScaleFor(int dpi) {
     return TLayoutScale{DigitHeightAt(dpi), designDigitHeight};
 }
 
-int TLayoutScale::Apply(int value) const {
+int TLayoutScale::Scaled(int value) const {
     return static_cast<int>(RoundHalfEven(static_cast<long double>(value) * numerator / denominator));
 }
 
-QRect TLayoutScale::Apply(const QRect& rect) const {
-    const int left = Apply(rect.x());
-    const int top = Apply(rect.y());
-    return QRect(left, top, Apply(rect.x() + rect.width()) - left, Apply(rect.y() + rect.height()) - top);
+QRect TLayoutScale::Scaled(const QRect& rect) const {
+    const int left = Scaled(rect.x());
+    const int top = Scaled(rect.y());
+    return QRect(left, top, Scaled(rect.x() + rect.width()) - left, Scaled(rect.y() + rect.height()) - top);
 }
 
-QFont TLayoutScale::Apply(const QFont& font) const {
+QFont TLayoutScale::Scaled(const QFont& font) const {
     const int designPixels =
         font.pixelSize() > 0 ? font.pixelSize()
                              : static_cast<int>(RoundHalfEven(static_cast<long double>(font.pointSizeF()) *
                                                               designDpi / pointsPerInch));
     QFont scaled = font;
-    scaled.setPixelSize(Apply(designPixels));
+    scaled.setPixelSize(Scaled(designPixels));
     return scaled;
 }
 

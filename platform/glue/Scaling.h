@@ -16,11 +16,11 @@ struct TLayoutScale {
     int denominator = 13;  // its height where the layout was made
 
     bool IsIdentity() const { return numerator == denominator; }
-    int Apply(int value) const;
+    int Scaled(int value) const;
     // Scales the rectangle's edges rather than its size, so neighbours that touched still touch.
-    QRect Apply(const QRect& rect) const;
+    QRect Scaled(const QRect& rect) const;
     // The font in whole pixels, at its size where the layout was made, scaled.
-    QFont Apply(const QFont& font) const;
+    QFont Scaled(const QFont& font) const;
 };
 
 // The height of "0" in the window's font on a screen of the given logical DPI.

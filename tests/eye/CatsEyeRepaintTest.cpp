@@ -43,28 +43,30 @@ struct TStep {
     int penWidth = 1;
 };
 
-void DrawStep(TBitmap& picture, const TStep& step) {
+void DrawStep(TCatsEyePainter& painter, TBitmap& picture, const TStep& step) {
     TCanvas& canvas = picture.Canvas();
     canvas.Pen.Width = step.penWidth;
-    DrawCatsEyeOn(canvas, step.width, step.height, step.p);
+    painter.Draw(canvas, step.width, step.height, step.p);
 }
 
-// Draws the steps one after another on one picture, as the window does, and then checks every result
-// against the eye drawn on a fresh copy of what the picture held just before it. The copies are drawn
-// only after the whole sequence, so that nothing else is drawn on in between.
+// Draws the steps one after another on one picture with one painter, as the window does, and then
+// checks every result against the eye a new painter draws on a copy of what the picture held just
+// before it.
 void ExpectEveryStepAsAFullDrawing(const std::vector<TStep>& steps, int width = 145, int height = 145) {
     TBitmap picture(width, height);
     TDrawnEye::Fill(picture);
     std::vector<std::unique_ptr<TBitmap>> before;
     std::vector<std::unique_ptr<TBitmap>> after;
+    TCatsEyePainter window;
     for (const TStep& step : steps) {
         if (step.touch) step.touch(picture);
         before.push_back(CopyOf(picture));
-        DrawStep(picture, step);
+        DrawStep(window, picture, step);
         after.push_back(CopyOf(picture));
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        DrawStep(*before[i], steps[i]);
+        TCatsEyePainter fresh;
+        DrawStep(fresh, *before[i], steps[i]);
         EXPECT_EQ(FirstDifference(*after[i], *before[i]), "") << "step " << i << ", p " << int{steps[i].p};
     }
 }
@@ -142,11 +144,12 @@ TEST(CatsEyeRepaint, AnythingElseDrawnOnThePictureIsKeptOrOverdrawnAsByAFullDraw
 TEST(CatsEyeRepaint, OnePercentMoreChangesOnlyAFewRowsOfThePicture) {
     TBitmap picture(145, 145);
     TAreaCounter canvas(picture);
-    DrawCatsEyeOn(canvas, 145, 145, 43);
+    TCatsEyePainter painter;
+    painter.Draw(canvas, 145, 145, 43);
     const long long full = canvas.counted;
     for (const std::uint8_t p : {44, 45, 44, 43}) {
         canvas.counted = 0;
-        DrawCatsEyeOn(canvas, 145, 145, p);
+        painter.Draw(canvas, 145, 145, p);
         EXPECT_LT(canvas.counted * 10, full) << "p " << int{p};
     }
 }

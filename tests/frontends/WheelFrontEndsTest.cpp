@@ -29,10 +29,10 @@
 // Reaches the item's clock, timer and model, as the widget's tests reach its private class.
 struct QuorThumbWheelItemProbe {
     static void UseClock(QuorThumbWheelItem& wheel, const std::int64_t& now) {
-        wheel.clock_ = [&now] { return now; };
-        wheel.frameInterval_ = 0;
+        wheel.motion_.clock = [&now] { return now; };
+        wheel.motion_.frameInterval = 0;
     }
-    static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.frames_.isActive(); }
+    static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.motion_.Running(); }
     static std::int64_t Face(const QuorThumbWheelItem& wheel) { return wheel.model_.FaceOffset(); }
 };
 
@@ -211,8 +211,8 @@ class SliderWheel : public FrontEnd {
     SliderWheel() {
         wheel->setGeometry(0, 0, 30, 120);
         QuorThumbWheelMotion& motion = QuorThumbWheelPrivate::Of(*wheel).freeMotion;
-        motion.clock = [this] { return now; };
-        motion.frameInterval = 0;
+        motion.driver.clock = [this] { return now; };
+        motion.driver.frameInterval = 0;
     }
     const char* Name() const override { return "QuorThumbWheel"; }
     bool Takes(const Action& action) const override { return action.op != Op::Scroll; }

@@ -17,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int width = in.Take<std::int16_t>();
     const int height = in.Take<std::int16_t>();
     TBitmap repainted(bitmapWidth, bitmapHeight);
+    TCatsEyePainter painter;
     for (int round = 0; round < 4 && !in.Empty(); ++round) {
         const std::uint8_t p = in.Take<std::uint8_t>();
-        DrawCatsEyeOn(repainted.Canvas(), width, height, p);
+        painter.Draw(repainted.Canvas(), width, height, p);
         TBitmap plain(bitmapWidth, bitmapHeight);
         DrawCatsEyeByRunsOn(plain.Canvas(), width, height, p);
         // Only the first drawing starts from a white bitmap; a later one paints over the eye before

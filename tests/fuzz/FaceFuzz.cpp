@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     look.offset = in.Take<std::int32_t>();
     look.focusLine = in.Take<std::int32_t>();
     look.background = clSilver;
-    look.light = clGray;
-    look.shade = clBlack;
+    look.bevelTopLeft = clGray;
+    look.bevelBottomRight = clBlack;
     look.notch = clRed;
     if (flags & 2) {
         // As the widget and the item pass it: lengths held by the front end, scaled to the screen.

@@ -36,8 +36,8 @@ TEST(Scaling, EdgesAndFontsScaleByTheDigitHeight) {
     for (const Case c : {Case{96, QRect(192, 8, 145, 145), 16}, Case{110, QRect(222, 9, 167, 168), 18},
                          Case{72, QRect(148, 6, 111, 112), 12}, Case{144, QRect(295, 12, 223, 223), 25}}) {
         const TLayoutScale scale = LayoutScaleFor(c.dpi);
-        EXPECT_EQ(scale.Apply(QRect(192, 8, 145, 145)), c.image) << c.dpi;
-        const QFont scaled = scale.Apply(arial);
+        EXPECT_EQ(scale.Scaled(QRect(192, 8, 145, 145)), c.image) << c.dpi;
+        const QFont scaled = scale.Scaled(arial);
         EXPECT_EQ(scaled.pixelSize(), c.fontPixels) << c.dpi;
         EXPECT_EQ(scaled.family(), arial.family());
     }

@@ -54,13 +54,13 @@ std::vector<TPortableWideUInt> HardValues() {
 __extension__ typedef unsigned __int128 TNativeUInt;
 __extension__ typedef __int128 TNativeInt;
 
-TNativeUInt Native(TPortableWideUInt x) {
+TNativeUInt AsNative(TPortableWideUInt x) {
     return static_cast<TNativeUInt>(x.High()) << 64 | x.Low();
 }
 
 void ExpectSame(TPortableWideUInt portable, TNativeUInt native, const char* what, TNativeUInt a,
                 TNativeUInt b) {
-    EXPECT_EQ(Native(portable), native)
+    EXPECT_EQ(AsNative(portable), native)
         << what << " of 0x" << std::hex << static_cast<std::uint64_t>(a >> 64) << "'"
         << static_cast<std::uint64_t>(a) << " and 0x" << static_cast<std::uint64_t>(b >> 64) << "'"
         << static_cast<std::uint64_t>(b);
@@ -70,10 +70,10 @@ void ExpectSame(TPortableWideUInt portable, TNativeUInt native, const char* what
 TEST(PortableWideInt, UnsignedArithmeticMatchesTheBuiltInType) {
 #if defined(__SIZEOF_INT128__)
     for (const TPortableWideUInt a : HardValues()) {
-        const TNativeUInt na = Native(a);
+        const TNativeUInt na = AsNative(a);
         ExpectSame(-a, -na, "negation", na, 0);
         for (const TPortableWideUInt b : HardValues()) {
-            const TNativeUInt nb = Native(b);
+            const TNativeUInt nb = AsNative(b);
             ExpectSame(a + b, na + nb, "sum", na, nb);
             ExpectSame(a - b, na - nb, "difference", na, nb);
             ExpectSame(a * b, na * nb, "product", na, nb);
@@ -95,19 +95,19 @@ TEST(PortableWideInt, SignedArithmeticMatchesTheBuiltInType) {
 #if defined(__SIZEOF_INT128__)
     for (const TPortableWideUInt aBits : HardValues()) {
         const TPortableWideInt a{aBits};
-        const TNativeInt na = static_cast<TNativeInt>(Native(aBits));
+        const TNativeInt na = static_cast<TNativeInt>(AsNative(aBits));
         for (const TPortableWideUInt bBits : HardValues()) {
             const TPortableWideInt b{bBits};
-            const TNativeInt nb = static_cast<TNativeInt>(Native(bBits));
+            const TNativeInt nb = static_cast<TNativeInt>(AsNative(bBits));
             ExpectSame((a * b).Bits(), static_cast<TNativeUInt>(na) * static_cast<TNativeUInt>(nb), "product",
-                       Native(aBits), Native(bBits));
+                       AsNative(aBits), AsNative(bBits));
             // The one quotient that overflows is undefined for the built-in type too.
             const TNativeInt lowest = static_cast<TNativeInt>(static_cast<TNativeUInt>(1) << 127);
             if (nb != 0 && !(na == lowest && nb == -1)) {
                 ExpectSame((a / b).Bits(), static_cast<TNativeUInt>(na / nb), "signed quotient",
-                           Native(aBits), Native(bBits));
+                           AsNative(aBits), AsNative(bBits));
                 ExpectSame((a % b).Bits(), static_cast<TNativeUInt>(na % nb), "signed remainder",
-                           Native(aBits), Native(bBits));
+                           AsNative(aBits), AsNative(bBits));
             }
             EXPECT_EQ(a < b, na < nb);
             EXPECT_EQ(a > b, na > nb);

@@ -24,10 +24,10 @@
 // Reaches the item's clock and timer, as the widget's tests reach its private class.
 struct QuorThumbWheelItemProbe {
     static void UseClock(QuorThumbWheelItem& wheel, const std::int64_t& now) {
-        wheel.clock_ = [&now] { return now; };
-        wheel.frameInterval_ = 0;
+        wheel.motion_.clock = [&now] { return now; };
+        wheel.motion_.frameInterval = 0;
     }
-    static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.frames_.isActive(); }
+    static bool Moving(const QuorThumbWheelItem& wheel) { return wheel.motion_.Running(); }
     static std::int64_t Offset(const QuorThumbWheelItem& wheel) { return wheel.model_.Travel().Offset(); }
     static std::int64_t Turned(const QuorThumbWheelItem& wheel) { return wheel.model_.Travel().Turned(); }
 };

@@ -51,8 +51,8 @@ class ThumbWheelMotionTest : public ::testing::Test {
         made->setGeometry(0, 0, 30, 120);
         made->setRange(0, 1000);
         QuorThumbWheelMotion& its = QuorThumbWheelPrivate::Of(*made).freeMotion;
-        its.clock = [this] { return now; };
-        its.frameInterval = 0;
+        its.driver.clock = [this] { return now; };
+        its.driver.frameInterval = 0;
         return made;
     }
     QuorThumbWheelMotion& Motion() { return QuorThumbWheelPrivate::Of(*wheel).freeMotion; }
@@ -363,15 +363,15 @@ TEST_F(ThumbWheelMotionTest, DisablingStopsTheWheelWhereItIs) {
 
 // The timer runs at the screen's refresh rate, precisely, and only while the wheel moves by itself.
 TEST_F(ThumbWheelMotionTest, FramesComeAtTheScreensRefreshRate) {
-    Motion().frameInterval.reset();
-    EXPECT_FALSE(Motion().timer.isActive());
+    Motion().driver.frameInterval.reset();
+    EXPECT_FALSE(Motion().driver.timer.isActive());
     wheel->setMass(1.0);
     Fling(10);
-    ASSERT_TRUE(Motion().timer.isActive());
-    EXPECT_EQ(Motion().timer.timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(Motion().timer.interval(), std::lround(1000.0 / wheel->screen()->refreshRate()));
+    ASSERT_TRUE(Motion().driver.timer.isActive());
+    EXPECT_EQ(Motion().driver.timer.timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(Motion().driver.timer.interval(), std::lround(1000.0 / wheel->screen()->refreshRate()));
     Press();
-    EXPECT_FALSE(Motion().timer.isActive());
+    EXPECT_FALSE(Motion().driver.timer.isActive());
 }
 
 // A handler that deletes the wheel while it spins or springs back ends it all there.
