@@ -1,18 +1,26 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 # SPDX-License-Identifier: MIT
-"""Both wheels from PyQt6: a QuorThumbWheel from -50 to 50 that wraps, moving with a spin box, and
+"""Both wheels from Python: a QuorThumbWheel from -50 to 50 that wraps, moving with a spin box, and
 the class-library wheel with a label that shows its position.
 
-With --check it turns each wheel by a key, prints what the window shows and quits."""
+It runs on PyQt6 and its module PyQt6.QuorRotationBtn, or with --pyside6 on PySide6 and its module
+QuorRotationBtn. With --check it turns each wheel by a key, prints what the window shows and quits."""
 
 import sys
 
-from PyQt6.QtCore import Qt
-from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QApplication, QHBoxLayout, QLabel, QSpinBox, QWidget
+if "--pyside6" in sys.argv:
+    from PySide6.QtCore import Qt
+    from PySide6.QtTest import QTest
+    from PySide6.QtWidgets import QApplication, QHBoxLayout, QLabel, QSpinBox, QWidget
 
-from PyQt6.QuorRotationBtn import QuorThumbWheel, TQuorRotationBtn
+    from QuorRotationBtn import QuorThumbWheel, TQuorRotationBtn
+else:
+    from PyQt6.QtCore import Qt
+    from PyQt6.QtTest import QTest
+    from PyQt6.QtWidgets import QApplication, QHBoxLayout, QLabel, QSpinBox, QWidget
+
+    from PyQt6.QuorRotationBtn import QuorThumbWheel, TQuorRotationBtn
 
 
 def main():
