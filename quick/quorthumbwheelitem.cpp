@@ -6,8 +6,11 @@
 #include <QtQml/qqml.h>
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QMetaEnum>
 #include <QMetaType>
+#include <QQmlProperty>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/core/WheelFace.h"
@@ -22,7 +25,7 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent) : QQuickItem(parent) 
     model_.SetPixelsPerStep(10);
     FitRange();
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::activeFocusChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::paletteChanged, this, &QuorThumbWheelItem::lookChanged);
 }
 
 QuorThumbWheelItem::~QuorThumbWheelItem() = default;
@@ -37,8 +40,12 @@ void QuorThumbWheelItem::componentComplete() {
     if (!attachedType) return;
     QObject* accessible =
         qmlAttachedPropertiesObject(this, qmlAttachedPropertiesFunction(this, attachedType));
-    if (accessible && accessible->property("role").toInt() == QAccessible::NoRole)
-        accessible->setProperty("role", QAccessible::Slider);
+    if (!accessible) return;
+    // The role is kept as the scene gave it when the wheel was made: a control that holds the face
+    // passes its own on, and may later set its own role to its class's.
+    QQmlProperty role(accessible, "role");
+    const int given = role.read().toInt();
+    role.write(given == QAccessible::NoRole ? QAccessible::Slider : given);
 }
 
 void QuorThumbWheelItem::setFrom(double from) {
@@ -73,10 +80,44 @@ void QuorThumbWheelItem::setValue(double value) {
 void QuorThumbWheelItem::setOrientation(Qt::Orientation orientation) {
     if (orientation == orientation_) return;
     orientation_ = orientation;
-    model_.SetDirection(orientation == Qt::Horizontal, false);
+    ApplyDirection();
     setImplicitSize(implicitHeight(), implicitWidth());
     emit orientationChanged();
+    emit visualPositionChanged();
     update();
+}
+
+void QuorThumbWheelItem::setMirrored(bool mirrored) {
+    if (mirrored == mirrored_) return;
+    mirrored_ = mirrored;
+    ApplyDirection();
+    emit mirroredChanged();
+    emit visualPositionChanged();
+    update();
+}
+
+void QuorThumbWheelItem::ApplyDirection() {
+    model_.SetDirection(orientation_ == Qt::Horizontal, false, mirrored_);
+}
+
+void QuorThumbWheelItem::setWheelEnabled(bool enabled) {
+    if (enabled == wheelEnabled_) return;
+    wheelEnabled_ = enabled;
+    emit wheelEnabledChanged();
+}
+
+double QuorThumbWheelItem::visualPosition() const {
+    return orientation_ == Qt::Vertical || mirrored_ ? 1.0 - position_ : position_;
+}
+
+bool QuorThumbWheelItem::FollowPosition() {
+    const double held = pressed_ ? model_.ValueOfStep(model_.Travel().Step()) : model_.Value();
+    const double position = model_.PositionOf(held);
+    if (position == position_) return false;
+    position_ = position;
+    emit positionChanged();
+    emit visualPositionChanged();
+    return true;
 }
 
 void QuorThumbWheelItem::setLive(bool live) {
@@ -139,20 +180,27 @@ void QuorThumbWheelItem::setNotchSpacing(int spacing) {
 }
 
 QColor QuorThumbWheelItem::Colour(const std::optional<QColor>& set, QPalette::ColorRole role) const {
-    return set.value_or(QGuiApplication::palette().color(role));
+    return set ? *set : SceneColour(role);
+}
+
+// Every item has the palette its place in the scene gives it (a Pane's, a window's, a style's) as
+// the QML property `palette`; its class is not public, so the item reads it as QML does, by the
+// names of its colour groups and roles.
+QColor QuorThumbWheelItem::SceneColour(QPalette::ColorRole role) const {
+    auto* self = const_cast<QuorThumbWheelItem*>(this);
+    const QObject* palette = qvariant_cast<QObject*>(self->property("palette"));
+    const QObject* group =
+        palette && !isEnabled() ? qvariant_cast<QObject*>(palette->property("disabled")) : palette;
+    QByteArray name = QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role);
+    if (!name.isEmpty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    const QVariant colour = group ? group->property(name.constData()) : QVariant();
+    return colour.canConvert<QColor>() ? colour.value<QColor>() : QGuiApplication::palette().color(role);
 }
 
 void QuorThumbWheelItem::SetColour(std::optional<QColor>& colour, std::optional<QColor> to) {
     if (colour == to) return;
     colour = to;
     emit lookChanged();
-}
-
-// The window hands the application's palette change down its items, so the wheel hears it alone
-// rather than watching every event of the program.
-bool QuorThumbWheelItem::event(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange) emit lookChanged();
-    return QQuickItem::event(event);
 }
 
 void QuorThumbWheelItem::increase() {
@@ -165,6 +213,7 @@ void QuorThumbWheelItem::decrease() {
 
 void QuorThumbWheelItem::FitRange() {
     model_.SetRealRange(from_, to_, stepSize_);
+    FollowPosition();
     update();
 }
 
@@ -179,6 +228,7 @@ void QuorThumbWheelItem::ChangeValue(double value, bool byUser) {
     } else {
         model_.StoreValue(value);
     }
+    FollowPosition();
     if (value == before) return;
     emit valueChanged();
     if (byUser) emit moved();

@@ -18,11 +18,13 @@
 #include "platform/input/PointerTravel.h"
 #include "platform/input/WheelHand.h"
 
-// The thumbwheel as a Qt Quick item: a ribbed roller that turns by steps when dragged along its
-// axis. Its face is the wheels' shared composition at the window's device pixels, shown unsmoothed.
+// The thumbwheel's face and input as a Qt Quick item: a ribbed roller that turns by steps when dragged
+// along its axis. Its face is the wheels' shared composition at the window's device pixels, shown
+// unsmoothed, in the colours of the palette the scene gives the item. The control ThumbWheel holds
+// it as its content item and gives it its focus, mirroring and wheel policy.
 class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Q_OBJECT
-    QML_NAMED_ELEMENT(ThumbWheel)
+    QML_NAMED_ELEMENT(ThumbWheelFace)
     Q_PROPERTY(double from READ from WRITE setFrom NOTIFY fromChanged)
     Q_PROPERTY(double to READ to WRITE setTo NOTIFY toChanged)
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
@@ -33,6 +35,16 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation NOTIFY orientationChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
+    // Where the hand has the wheel, 0 at `from` and 1 at `to`: the value's place, or during a drag
+    // without `live` the step under the hand.
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    // The position as the eye reads it: from the top of a vertical wheel, from the right of a
+    // mirrored one.
+    Q_PROPERTY(double visualPosition READ visualPosition NOTIFY visualPositionChanged)
+    // A right-to-left layout: a horizontal wheel turns the other way for drags and Left and Right.
+    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
+    // Whether scrolling turns the wheel; otherwise the scroll goes on to the items beneath it.
+    Q_PROPERTY(bool wheelEnabled READ isWheelEnabled WRITE setWheelEnabled NOTIFY wheelEnabledChanged)
     Q_PROPERTY(int pixelsPerStep READ pixelsPerStep WRITE setPixelsPerStep NOTIFY pixelsPerStepChanged)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY wrapChanged)
     Q_PROPERTY(double mass READ mass WRITE setMass NOTIFY massChanged)
@@ -66,6 +78,12 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     bool isPressed() const { return pressed_; }
     bool live() const { return live_; }
     void setLive(bool live);
+    double position() const { return position_; }
+    double visualPosition() const;
+    bool isMirrored() const { return mirrored_; }
+    void setMirrored(bool mirrored);
+    bool isWheelEnabled() const { return wheelEnabled_; }
+    void setWheelEnabled(bool enabled);
     int pixelsPerStep() const { return model_.Travel().PixelsPerStep(); }
     void setPixelsPerStep(int pixels);
     bool wrap() const { return model_.Travel().Wrapping(); }
@@ -100,6 +118,8 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     // One step towards `to`, or towards `from`, as a program's change: moved() is not emitted.
     Q_INVOKABLE void increase();
     Q_INVOKABLE void decrease();
+    // The value of the step nearest `position` (0 at `from`, 1 at `to`).
+    Q_INVOKABLE double valueAt(double position) const { return model_.ValueAt(position); }
 
   signals:
     void fromChanged();
@@ -109,13 +129,18 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     void orientationChanged();
     void pressedChanged();
     void liveChanged();
+    void positionChanged();
+    void visualPositionChanged();
+    void mirroredChanged();
+    void wheelEnabledChanged();
     void pixelsPerStepChanged();
     void wrapChanged();
     void massChanged();
     void springsBackChanged();
     void restValueChanged();
     void lookChanged();
-    // The user turned the wheel: by hand, by finger, by keys, by scrolling or by its flywheel.
+    // The user turned the wheel: by hand, by finger, by keys, by scrolling or by its flywheel; during
+    // a drag without `live`, each time the step under the hand changes.
     void moved();
 
   protected:
@@ -123,7 +148,6 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -137,6 +161,13 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     friend struct QuorThumbWheelItemProbe;
 
     QColor Colour(const std::optional<QColor>& set, QPalette::ColorRole role) const;
+    // The colour of a role in the palette the item takes from the scene, its disabled group when
+    // the item is disabled.
+    QColor SceneColour(QPalette::ColorRole role) const;
+    void ApplyDirection();
+    // The position follows the hand while it holds the wheel and the value otherwise; answers
+    // whether it moved.
+    bool FollowPosition();
     void SetColour(std::optional<QColor>& colour, std::optional<QColor> to);
     void SetAppearance(int& length, int to);
 
@@ -168,6 +199,9 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Qt::Orientation orientation_ = Qt::Vertical;
     bool pressed_ = false;
     bool live_ = true;
+    double position_ = 0.0;
+    bool mirrored_ = false;
+    bool wheelEnabled_ = false;
     double mass_ = 0.0;
     bool springsBack_ = false;
     double restValue_ = 0.0;

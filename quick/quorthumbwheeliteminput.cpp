@@ -14,20 +14,24 @@
 
 #include "quick/quorthumbwheelitem.h"
 
+// The control that holds the face takes the focus as its focus policy says.
 void QuorThumbWheelItem::Take() {
-    forceActiveFocus(Qt::MouseFocusReason);
     motion_.Press();
     pressed_ = true;
     emit pressedChanged();
 }
 
 // Each pixelsPerStep of travel is one step; the ribs follow every pixel. Without `live` the value
-// waits for the release.
+// waits for the release, and the position follows the hand.
 void QuorThumbWheelItem::MoveBy(std::int64_t pixels) {
     if (pressed_) motion_.Drag(pixels);
     const double reached = model_.TurnBy(pixels);
     update();
-    if (live_ || !pressed_) ChangeValue(reached, true);
+    if (live_ || !pressed_) {
+        ChangeValue(reached, true);
+    } else if (FollowPosition()) {
+        emit moved();
+    }
 }
 
 // A handler of pressedChanged or moved may destroy the item; then it is not touched again.
@@ -37,7 +41,11 @@ void QuorThumbWheelItem::LetGo() {
     pressed_ = false;
     emit pressedChanged();
     if (!alive) return;
-    ChangeValue(model_.ValueOfStep(model_.Travel().Step()), true);
+    // The position has followed the hand already: the value that takes it up is no move of its own.
+    const double position = position_;
+    ChangeValue(model_.ValueOfStep(model_.Travel().Step()), false);
+    if (!alive) return;
+    if (position_ != position) emit moved();
     if (!alive) return;
     if (!motion_.Release(window() ? window()->screen() : nullptr, mass_, springsBack_, restValue_, value()))
         Settle();
@@ -144,6 +152,10 @@ void QuorThumbWheelItem::keyPressEvent(QKeyEvent* event) {
 // A notch turns the wheel by the desktop's lines per scroll in steps; a touchpad's pixels turn it
 // as a drag would.
 void QuorThumbWheelItem::wheelEvent(QWheelEvent* event) {
+    if (!wheelEnabled_) {
+        event->ignore();
+        return;
+    }
     const double before = value();
     const bool inverted = event->inverted();
     if (const QPoint pixels = event->pixelDelta(); !pixels.isNull()) {

@@ -48,8 +48,7 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
                                 .notch = ToTColor(notchColor()),
                                 .borderwidth = borderWidth_,
                                 .notchwidth = notchWidth_,
-                                .notchSpacing = notchSpacing_,
-                                .focusLine = hasActiveFocus() ? 1 : 0};
+                                .notchSpacing = notchSpacing_};
     node->face.Compose(node->bitmap, TWheelFace::AtDevicePixels(look, offset, ratio));
     const TBitmap& bitmap = node->bitmap;
     const QImage image(reinterpret_cast<const uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),
@@ -71,5 +70,8 @@ void QuorThumbWheelItem::itemChange(ItemChange change, const ItemChangeData& dat
     if (change == ItemDevicePixelRatioHasChanged) update();
     // Outside a window the wheel hears of no palette change; the palette may have changed meanwhile.
     if (change == ItemSceneChange && data.window) emit lookChanged();
-    if (change == ItemEnabledHasChanged && !data.boolValue) HaltMotion();
+    if (change == ItemEnabledHasChanged) {
+        emit lookChanged();
+        if (!data.boolValue) HaltMotion();
+    }
 }

@@ -103,6 +103,21 @@ double TWheelModel::ValueOfStep(std::int64_t step) const {
     return HeldToRange(from_ + (to_ >= from_ ? 1.0 : -1.0) * static_cast<double>(step) * step_);
 }
 
+double TWheelModel::PositionOf(double value) const {
+    const double span = to_ - from_;
+    if (span == 0.0) return 0.0;
+    return std::clamp((HeldToRange(value) - from_) / span, 0.0, 1.0);
+}
+
+double TWheelModel::ValueAt(double position) const {
+    if (std::isnan(position)) return from_;
+    const double value = HeldToRange(from_ + std::clamp(position, 0.0, 1.0) * (to_ - from_));
+    const std::int64_t step = StepOf(value);
+    const double below = ValueOfStep(step);
+    const double above = ValueOfStep(step + 1);
+    return std::abs(value - below) <= std::abs(above - value) ? below : above;
+}
+
 double TWheelModel::SetValue(double value) {
     value_ = HeldToRange(value);
     if (travel_.Step() != StepOf(value_)) travel_.SetStep(StepOf(value_));

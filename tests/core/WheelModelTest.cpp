@@ -157,6 +157,29 @@ TEST(WheelModelTest, EndsOfNoNumberOrOfNoBoundKeepEveryValueANumber) {
     }
 }
 
+// A position reads the range from `from` to `to`, either way round, and a value at a position is
+// the nearest step's, the short last step included.
+TEST(WheelModelTest, PositionsReadTheRangeAndValuesAtThemLieOnSteps) {
+    struct Case {
+        double from, to, step, value, position, at, valueAt;
+    };
+    const Case cases[] = {
+        {0, 100, 1, 25, 0.25, 0.254, 25}, {0, 100, 1, 25, 0.25, 0.256, 26}, {100, 0, 1, 25, 0.75, 0.25, 75},
+        {0, 10, 4, 10, 1, 0.92, 10},      {0, 10, 4, 4, 0.4, 0.55, 4},      {0, 10, 4, 8, 0.8, 0.95, 10},
+        {5, 5, 1, 5, 0, 0.5, 5},          {0, 10, 1, 11, 1, 1.5, 10},       {0, 10, 1, -1, 0, -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to << " by " << c.step << " at " << c.at);
+        TWheelModel model;
+        model.SetRealRange(c.from, c.to, c.step);
+        EXPECT_DOUBLE_EQ(model.PositionOf(c.value), c.position);
+        EXPECT_EQ(model.ValueAt(c.at), c.valueAt);
+    }
+    TWheelModel model;
+    model.SetRealRange(0, 10, 1);
+    EXPECT_EQ(model.ValueAt(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
 // The ribs roll under the pointer whichever way it turns the wheel: up or right towards `to`, the
 // other way reversed; the face counts a horizontal wheel from its far end. A mirrored layout turns
 // only a horizontal wheel round.

@@ -273,7 +273,9 @@ class SliderWheel : public FrontEnd {
 class QuickWheel : public FrontEnd {
   public:
     // Room around the wheel, so that the pointer stays on the window while it drags far.
-    QuickWheel() : scene("", {30, 120}, kMargin) { QuorThumbWheelItemProbe::UseClock(wheel, now); }
+    QuickWheel() : scene("wheelEnabled: true", {30, 120}, kMargin) {
+        QuorThumbWheelItemProbe::UseClock(wheel, now);
+    }
     const char* Name() const override { return "ThumbWheel"; }
     bool Takes(const Action&) const override { return true; }
     void Do(const Action& action) override {

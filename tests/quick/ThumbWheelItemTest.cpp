@@ -105,7 +105,9 @@ TEST_F(ThumbWheelItemTest, ADragTurnsOneStepPerPixelsPerStepAndTheRibsFollowEver
     wheel.setLive(false);
     Drag({30, -5, 40});
     EXPECT_EQ(wheel.value(), 0);
-    EXPECT_EQ(heard, (Heard{"pressed", "released", "value 0", "moved"}));
+    // Without `live` the position follows the hand and moved() with it, as a Slider's; the value
+    // waits for the release.
+    EXPECT_EQ(heard, (Heard{"pressed", "moved", "released", "value 0"}));
 }
 
 TEST_F(ThumbWheelItemTest, AHorizontalWheelTurnsRightwardsAndATouchDragsLikeAMouse) {
@@ -164,6 +166,7 @@ TEST_F(ThumbWheelItemTest, KeysTurnTheFocusedWheelAndWrapWhenItWraps) {
 }
 
 TEST_F(ThumbWheelItemTest, ScrollingTurnsByNotchesAndTouchpadPixels) {
+    scene.control->setProperty("wheelEnabled", true);
     const int lines = QGuiApplication::styleHints()->wheelScrollLines();
     Scroll({}, {0, 120});
     EXPECT_EQ(wheel.value(), lines);
@@ -308,8 +311,9 @@ TEST_F(ThumbWheelItemTest, DisablingStopsTheWheelWhereItIs) {
     }
 }
 
-// The colours the scene did not set follow the application's palette: a wheel in a window hears of
-// its change, and one put into a window later is told then; a colour the scene set stays.
+// The colours the scene did not set follow the palette the scene gives the wheel, here the
+// application's: a wheel that has shown its colours hears of a change, one put into a window later
+// takes the window's, and a colour the scene set stays.
 TEST_F(ThumbWheelItemTest, UnsetColoursFollowTheApplicationsPalette) {
     const QPalette before = QGuiApplication::palette();
     QPalette changed = before;
@@ -317,23 +321,27 @@ TEST_F(ThumbWheelItemTest, UnsetColoursFollowTheApplicationsPalette) {
     changed.setColor(WheelPaletteRoles::kNotch, QColor(40, 50, 60));
     ASSERT_NE(changed, before);
     wheel.setNotchColor(Qt::magenta);
+    ASSERT_EQ(wheel.backgroundColor(), before.color(WheelPaletteRoles::kBackground));
     QuorThumbWheelItem loose;
+    ASSERT_EQ(loose.backgroundColor(), before.color(WheelPaletteRoles::kBackground));
     QSignalSpy look(&wheel, &QuorThumbWheelItem::lookChanged);
     QSignalSpy looseLook(&loose, &QuorThumbWheelItem::lookChanged);
 
     QGuiApplication::setPalette(changed);
     QCoreApplication::processEvents();
-    const QColor background = wheel.backgroundColor();
-    const QColor notch = wheel.notchColor();
-    const qsizetype heardOutside = looseLook.count();
+    EXPECT_EQ(wheel.backgroundColor(), changed.color(WheelPaletteRoles::kBackground));
+    EXPECT_EQ(wheel.notchColor(), QColor(Qt::magenta));
+    EXPECT_EQ(look.count(), 1);
+    looseLook.clear();
     loose.setParentItem(scene.window.contentItem());
+    EXPECT_EQ(loose.backgroundColor(), changed.color(WheelPaletteRoles::kBackground));
+    EXPECT_GE(looseLook.count(), 1);
+
     QGuiApplication::setPalette(before);
     QCoreApplication::processEvents();
-
-    EXPECT_EQ(background, changed.color(WheelPaletteRoles::kBackground));
-    EXPECT_EQ(notch, QColor(Qt::magenta));
+    EXPECT_EQ(wheel.backgroundColor(), before.color(WheelPaletteRoles::kBackground));
+    EXPECT_EQ(loose.backgroundColor(), before.color(WheelPaletteRoles::kBackground));
     EXPECT_EQ(look.count(), 2);
-    EXPECT_EQ(looseLook.count(), heardOutside + 2);
 }
 
 TEST(ThumbWheelItemAccessibleTest, AScreenReaderFindsASliderAndReadsAndSetsItsValue) {
