@@ -55,6 +55,7 @@ T.Control {
 
     contentItem: ThumbWheelFace {
         id: face
+        controlPalette: control.palette
         mirrored: control.mirrored
         wheelEnabled: control.wheelEnabled
         activeFocusOnTab: false

@@ -106,6 +106,16 @@ void QuorThumbWheelItem::setWheelEnabled(bool enabled) {
     emit wheelEnabledChanged();
 }
 
+void QuorThumbWheelItem::setControlPalette(QObject* palette) {
+    if (palette == controlPalette_) return;
+    if (controlPalette_) disconnect(controlPalette_, nullptr, this, nullptr);
+    controlPalette_ = palette;
+    // The palette's class is not public; its signal is reached by name.
+    if (palette) connect(palette, SIGNAL(changed()), this, SIGNAL(lookChanged()));
+    emit controlPaletteChanged();
+    emit lookChanged();
+}
+
 double QuorThumbWheelItem::visualPosition() const {
     return orientation_ == Qt::Vertical || mirrored_ ? 1.0 - position_ : position_;
 }
@@ -188,7 +198,8 @@ QColor QuorThumbWheelItem::Colour(const std::optional<QColor>& set, QPalette::Co
 // names of its colour groups and roles.
 QColor QuorThumbWheelItem::SceneColour(QPalette::ColorRole role) const {
     auto* self = const_cast<QuorThumbWheelItem*>(this);
-    const QObject* palette = qvariant_cast<QObject*>(self->property("palette"));
+    const QObject* palette =
+        controlPalette_ ? controlPalette_.data() : qvariant_cast<QObject*>(self->property("palette"));
     const QObject* group =
         palette && !isEnabled() ? qvariant_cast<QObject*>(palette->property("disabled")) : palette;
     QByteArray name = QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role);

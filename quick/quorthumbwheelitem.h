@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QPalette>
+#include <QPointer>
 #include <QQuickItem>
 #include <cstdint>
 #include <functional>
@@ -45,6 +46,10 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
     // Whether scrolling turns the wheel; otherwise the scroll goes on to the items beneath it.
     Q_PROPERTY(bool wheelEnabled READ isWheelEnabled WRITE setWheelEnabled NOTIFY wheelEnabledChanged)
+    // The palette of the control that holds the face, whose style's colours an item inside the
+    // control does not inherit; without one the face takes its own.
+    Q_PROPERTY(
+        QObject* controlPalette READ controlPalette WRITE setControlPalette NOTIFY controlPaletteChanged)
     Q_PROPERTY(int pixelsPerStep READ pixelsPerStep WRITE setPixelsPerStep NOTIFY pixelsPerStepChanged)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY wrapChanged)
     Q_PROPERTY(double mass READ mass WRITE setMass NOTIFY massChanged)
@@ -84,6 +89,8 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     void setMirrored(bool mirrored);
     bool isWheelEnabled() const { return wheelEnabled_; }
     void setWheelEnabled(bool enabled);
+    QObject* controlPalette() const { return controlPalette_; }
+    void setControlPalette(QObject* palette);
     int pixelsPerStep() const { return model_.Travel().PixelsPerStep(); }
     void setPixelsPerStep(int pixels);
     bool wrap() const { return model_.Travel().Wrapping(); }
@@ -133,6 +140,7 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     void visualPositionChanged();
     void mirroredChanged();
     void wheelEnabledChanged();
+    void controlPaletteChanged();
     void pixelsPerStepChanged();
     void wrapChanged();
     void massChanged();
@@ -202,6 +210,7 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     double position_ = 0.0;
     bool mirrored_ = false;
     bool wheelEnabled_ = false;
+    QPointer<QObject> controlPalette_;
     double mass_ = 0.0;
     bool springsBack_ = false;
     double restValue_ = 0.0;
