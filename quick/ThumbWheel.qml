@@ -53,7 +53,9 @@ T.Control {
     Accessible.ignored: true
     Keys.forwardTo: [face]
 
-    contentItem: ThumbWheelFace {
+    // Made with the control rather than deferred as a style's content item is, for the aliases.
+    contentItem: face
+    ThumbWheelFace {
         id: face
         controlPalette: control.palette
         mirrored: control.mirrored

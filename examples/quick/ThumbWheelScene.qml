@@ -35,7 +35,7 @@ Window {
     }
 
     Timer {
-        running: Qt.application.arguments.indexOf("--check") >= 0
+        running: String(Qt.application.arguments).includes("--check")
         interval: 0
         onTriggered: {
             volume.increase()
