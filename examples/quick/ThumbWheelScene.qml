@@ -18,6 +18,8 @@ Window {
         to: 100
         value: 40
         mass: 0.4
+        // A control leaves scrolling to the view it sits in, unless it is told to take it.
+        wheelEnabled: true
         Accessible.name: "volume"
     }
     ThumbWheel {
