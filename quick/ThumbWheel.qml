@@ -71,17 +71,23 @@ T.Control {
         }
     }
 
-    // The focus, shown when the keyboard gave it, in the style's highlight.
-    Rectangle {
-        parent: control
-        z: 1
-        x: control.leftPadding
-        y: control.topPadding
-        width: control.availableWidth
-        height: control.availableHeight
-        visible: control.visualFocus
-        color: "transparent"
-        border.color: control.palette.highlight
-        border.width: 2
+    // The focus, shown when the keyboard gave it, in the style's highlight. The frame is made the
+    // first time it shows, as most wheels of a scene never show it.
+    property Item __focusFrame: null
+    onVisualFocusChanged: if (visualFocus && !__focusFrame) __focusFrame = focusFrame.createObject(control, { shown: control })
+    Component {
+        id: focusFrame
+        Rectangle {
+            required property T.Control shown
+            z: 1
+            x: shown.leftPadding
+            y: shown.topPadding
+            width: shown.availableWidth
+            height: shown.availableHeight
+            visible: shown.visualFocus
+            color: "transparent"
+            border.color: shown.palette.highlight
+            border.width: 2
+        }
     }
 }
