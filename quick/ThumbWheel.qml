@@ -64,6 +64,8 @@ T.Control {
         Accessible.role: control.Accessible.role
         Accessible.name: control.Accessible.name
         Accessible.description: control.Accessible.description
+        Accessible.focusable: true
+        Accessible.focused: control.activeFocus
         onMoved: control.moved()
         onPressedChanged: {
             if (pressed && (control.focusPolicy & Qt.ClickFocus) === Qt.ClickFocus)

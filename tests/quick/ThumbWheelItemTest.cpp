@@ -345,7 +345,12 @@ TEST_F(ThumbWheelItemTest, UnsetColoursFollowTheApplicationsPalette) {
 }
 
 TEST(ThumbWheelItemAccessibleTest, AScreenReaderFindsASliderAndReadsAndSetsItsValue) {
-    AccessibleEvents events([](QAccessibleEvent&) {});
+    std::vector<QObject*> focusChanged;
+    AccessibleEvents events([&focusChanged](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::StateChanged &&
+            static_cast<QAccessibleStateChangeEvent&>(event).changedStates().focused)
+            focusChanged.push_back(event.object());
+    });
     QuickScene scene("from: -10; to: 10; stepSize: 0.5; value: 2.5; Accessible.name: \"balance\"");
     scene.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
@@ -362,6 +367,11 @@ TEST(ThumbWheelItemAccessibleTest, AScreenReaderFindsASliderAndReadsAndSetsItsVa
     EXPECT_EQ(scene.wheel->value(), -4.0);
     value->setCurrentValue(99.0);
     EXPECT_EQ(scene.wheel->value(), 10.0);
+    // The control takes the keyboard; the reader hears that the slider standing for it has it.
+    EXPECT_FALSE(accessible->state().focused);
+    ASSERT_TRUE(scene.ShowFocused());
+    EXPECT_TRUE(accessible->state().focused);
+    EXPECT_NE(std::find(focusChanged.begin(), focusChanged.end(), scene.wheel), focusChanged.end());
 }
 
 // The wheel is a slider whether or not the scene says anything of its accessibility, and a role the
