@@ -23,6 +23,8 @@ namespace {
 class Scene {
   public:
     explicit Scene(const QByteArray& qml) {
+        // The module's control is found among the resources the static library brings.
+        engine_.addImportPath("qrc:/qt/qml");
         QQmlComponent component(&engine_);
         component.setData(qml, QUrl("qrc:/bench.qml"));
         object_.reset(component.create());
@@ -33,6 +35,12 @@ class Scene {
         window_.resize(30, 120);
         QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
         window_.show();
+        RenderedFrame();
+    }
+
+    // Renders a frame even when nothing changed (a press may show nothing) and waits for it.
+    void Redraw() {
+        window_.update();
         RenderedFrame();
     }
 
@@ -65,7 +73,7 @@ void DragSteps(benchmark::State& state, Scene& scene, double pixelsPerStep) {
     int changes = 0;
     double y = 60;
     scene.Mouse(QEvent::MouseButtonPress, {15, y});
-    scene.RenderedFrame();
+    scene.Redraw();
     const double to = item.property("to").toDouble();
     const double from = item.property("from").toDouble();
     double direction = -1;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// The ThumbWheel item's input and motion, in a Qt Quick window on the offscreen platform.
+// The ThumbWheel control's face: its input and motion, in a Qt Quick window on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
