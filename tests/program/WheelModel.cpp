@@ -11,20 +11,12 @@
 
 #include "tests/support/SendMouse.h"
 
-WheelModel::WheelModel() : wheel_(new TQuorRotationBtn(&host_)) {
+WheelModel::WheelModel(const StoredLayout& layout, const QString& name)
+    : wheel_(new TQuorRotationBtn(&host_)) {
     // Place and size first, then the wheel's own properties in the order the layout lists them.
-    wheel_->SetBounds(152, 24, 30, 100);
-    wheel_->setOrientation(TQuorRotationBtn::orVertical);
-    wheel_->setBordercolor1(4210752);
-    wheel_->setBordercolor2(8421504);
-    wheel_->setBGcolor(12632256);
-    wheel_->setBorderwidth(2);
-    wheel_->setNotchwidth(5);
-    wheel_->setNotchSpacing(5);
-    wheel_->setNotchColor(0);
-    wheel_->setPosition(0);
-    wheel_->setMaximum(100);
-    wheel_->setPixelratio(4);
+    const QRect place = layout.Geometry(name);
+    wheel_->SetBounds(place.x(), place.y(), place.width(), place.height());
+    layout.SetPropertiesOn(name, *wheel_);
 }
 
 void WheelModel::Press(QPoint at) {
