@@ -77,16 +77,6 @@ void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
     }
 }
 
-void TWheelFace::ComposeByCanvas(TBitmap& bitmap, const Look& look) {
-    const TBitmap& frame = FrameFor(bitmap, look);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Draw(0, 0, frame);
-    canvas.Brush.Style = bsSolid;
-    canvas.Pen.Width = 1;
-    PaintRibs(canvas, look);
-    if (look.focusLine > 0) PaintFocus(canvas, look);
-}
-
 TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, double ratio) {
     auto device = [ratio](int& length) { length = DeviceLength(length, ratio); };
     for (int* length : {&look.width, &look.height, &look.borderwidth, &look.notchwidth, &look.notchSpacing,
@@ -121,20 +111,6 @@ void TWheelFace::FindRibs(const Look& look) {
                      [this](std::int32_t first, std::int32_t last) {
                          ribs_.push_back({first, last});
                      });
-}
-
-void TWheelFace::PaintRibs(TCanvas& canvas, const Look& look) {
-    FindRibs(look);
-    canvas.Pen.Color = look.notch;
-    canvas.Brush.Color = look.notch;
-    const bool vertical = look.vertical;
-    const std::pair<std::int64_t, std::int64_t> span =
-        LineSpan(look.borderwidth, std::int64_t{vertical ? look.width : look.height} - look.borderwidth);
-    const std::int32_t first = Coordinate(span.first);
-    const std::int32_t last = Coordinate(span.second);
-    for (const Run& rib : ribs_)
-        canvas.FillRect(vertical ? Rect(first, rib.first, last, rib.last)
-                                 : Rect(rib.first, first, rib.last, last));
 }
 
 // A white line along the bevel and a black one inside it: one of the two stands out against any

@@ -47,10 +47,6 @@ class TWheelFace {
     // copy and the ribs are filled in over it, straight into the rows.
     void Compose(TBitmap& bitmap, const Look& look);
 
-    // The same face drawn as lines and rectangles on the bitmap's canvas, over a copy of the
-    // frame: what Compose must match pixel for pixel.
-    void ComposeByCanvas(TBitmap& bitmap, const Look& look);
-
     // A look given in logical pixels, its ribs turned by `offset` logical pixels however long the
     // travel, as a window shows it at `ratio` device pixels to a logical one: every length is scaled
     // and rounded on its own, so no rib falls between two device pixels.
@@ -64,7 +60,6 @@ class TWheelFace {
 
     const TBitmap& FrameFor(TBitmap& bitmap, const Look& look);
     void FindRibs(const Look& look);
-    void PaintRibs(TCanvas& canvas, const Look& look);
     void PaintFocus(TCanvas& canvas, const Look& look);
 
     TWheelFrame frame_;

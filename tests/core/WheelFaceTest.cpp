@@ -9,6 +9,7 @@
 
 #include "platform/core/WheelFace.h"
 #include "platform/pixels/Bitmap.h"
+#include "tests/core/WheelFaceByCanvas.h"
 
 using namespace ClassLib;
 
@@ -70,14 +71,13 @@ std::vector<TWheelFace::Look> Looks() {
 
 TEST(WheelFaceTest, RowWriterMatchesTheCanvasDrawingPixelForPixel) {
     TWheelFace rows;
-    TWheelFace lines;
     TBitmap written;
     TBitmap drawn;
     for (const TWheelFace::Look& look : Looks()) {
         // The same bitmap and face again and again, as a wheel paints: nothing of the last face may
         // show through the next.
         rows.Compose(written, look);
-        lines.ComposeByCanvas(drawn, look);
+        DrawWheelFaceByCanvas(drawn, look);
         SCOPED_TRACE(testing::Message()
                      << look.width << "x" << look.height << (look.vertical ? " upright" : " lying")
                      << " bevel " << look.borderwidth << " offset " << look.offset);
