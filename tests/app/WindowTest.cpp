@@ -115,11 +115,7 @@ TEST_P(ScaledWindowTest, DrawsTheEyeAtEveryScale) {
 
     DragUp(200);
     EXPECT_EQ(window->percText->text(), QStringLiteral("50"));
-    auto expected = std::make_unique<TBitmap>(image.width(), image.height());
-    expected->Canvas().Brush.Color = clWhite;
-    expected->Canvas().FillRect(Rect(0, 0, image.width(), image.height()));
-    DrawCatsEyeOn(expected->Canvas(), image.width(), image.height(), 50);
-    EXPECT_TRUE(SamePixels(*window->Image1->Picture(), *expected));
+    EXPECT_TRUE(SamePixels(*window->Image1->Picture(), *ExpectedEye(image, 50)));
 }
 
 // After a reset the image is the face colour, so every pixel a run ever paints shows. Turned through

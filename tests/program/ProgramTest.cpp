@@ -19,9 +19,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/CatsEye.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/eye/EyeProbe.h"
 #include "tests/program/RunningProgram.h"
 #include "tests/program/StoredLayout.h"
 #include "tests/program/WheelModel.h"
@@ -83,10 +83,9 @@ std::set<int> RibRows(const Picture& wheel) {
     return rows;
 }
 
-// Eyes drawn in turn on an image of one colour, as the program's image receives them.
+// Eyes as their rules define them, painted in turn on an image, as the program's image receives them.
 void DrawEyes(TBitmap& image, std::initializer_list<int> percentages) {
-    for (int p : percentages)
-        DrawCatsEyeOn(image.Canvas(), image.Width(), image.Height(), static_cast<std::uint8_t>(p));
+    for (int p : percentages) PaintExpectedEye(image, static_cast<std::uint8_t>(p));
 }
 
 Picture EyesOver(std::uint32_t background, std::initializer_list<int> percentages) {

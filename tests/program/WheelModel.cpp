@@ -7,8 +7,12 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdint>
 #include <stdexcept>
 
+#include "platform/pixels/Bitmap.h"
+#include "tests/controls/WheelHarness.h"
+#include "tests/core/WheelFaceByCanvas.h"
 #include "tests/support/SendMouse.h"
 
 WheelModel::WheelModel(const StoredLayout& layout, const QString& name)
@@ -62,6 +66,18 @@ void WheelModel::SetFocused(bool focused) {
     if (!wheel_->hasFocus()) throw std::runtime_error("the wheel's twin did not take focus");
 }
 
+// The face the wheel's properties and its ribs' place define, drawn the plain way: the program's
+// window is at one device pixel to a logical one, and a focused wheel shows a ring of one pixel.
 Picture WheelModel::Face() {
-    return Picture::Of(wheel_->grab().toImage());
+    const TQuorRotationBtn& wheel = *wheel_;
+    const bool vertical = wheel.orientation() == TQuorRotationBtn::orVertical;
+    const std::int32_t travelled = Inspect::PixelPos(wheel);
+    // A horizontal wheel counts its ribs' place from its far end, so that they roll under the pointer.
+    const std::int32_t offset = vertical ? travelled : Inspect::PixelMax(wheel) - travelled;
+    ClassLib::TBitmap face;
+    DrawWheelFaceByCanvas(face,
+                          {wheel.width(), wheel.height(), vertical, wheel.BGcolor(), wheel.bordercolor1(),
+                           wheel.bordercolor2(), wheel.notchColor(), wheel.borderwidth(), wheel.notchwidth(),
+                           wheel.notchSpacing(), offset, wheel.hasFocus() ? 1 : 0});
+    return Picture::Of(face);
 }
