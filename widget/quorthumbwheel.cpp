@@ -144,7 +144,7 @@ double QuorThumbWheel::mass() const {
 }
 
 void QuorThumbWheel::setMass(double seconds) {
-    d->mass = ClassLib::TWheelModel::HeldMass(seconds);
+    d->mass = ClassLib::TWheelModel::ClampMass(seconds);
 }
 
 bool QuorThumbWheel::springsBack() const {
