@@ -120,7 +120,7 @@ void QuorThumbWheelItem::setRestValue(double value) {
 }
 
 void QuorThumbWheelItem::SetAppearance(int& length, int to) {
-    to = ClassLib::TWheelFace::HeldLength(to);
+    to = ClassLib::TWheelFace::ClampLength(to);
     if (to == length) return;
     length = to;
     emit lookChanged();

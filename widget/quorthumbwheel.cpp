@@ -49,7 +49,7 @@ int QuorThumbWheel::borderWidth() const {
 }
 
 void QuorThumbWheel::setBorderWidth(int width) {
-    d->borderWidth = ClassLib::TWheelFace::HeldLength(width);
+    d->borderWidth = ClassLib::TWheelFace::ClampLength(width);
     updateGeometry();
     update();
 }
@@ -59,7 +59,7 @@ int QuorThumbWheel::notchWidth() const {
 }
 
 void QuorThumbWheel::setNotchWidth(int width) {
-    d->notchWidth = ClassLib::TWheelFace::HeldLength(width);
+    d->notchWidth = ClassLib::TWheelFace::ClampLength(width);
     updateGeometry();
     update();
 }
@@ -69,7 +69,7 @@ int QuorThumbWheel::notchSpacing() const {
 }
 
 void QuorThumbWheel::setNotchSpacing(int spacing) {
-    d->notchSpacing = ClassLib::TWheelFace::HeldLength(spacing);
+    d->notchSpacing = ClassLib::TWheelFace::ClampLength(spacing);
     updateGeometry();
     update();
 }

@@ -32,7 +32,7 @@ std::int32_t Coordinate(std::int64_t value) {
 
 }  // namespace
 
-const TBitmap& TWheelFace::FrameFor(TBitmap& bitmap, const Look& look) {
+const TBitmap& TWheelFace::ResizeAndDrawFrame(TBitmap& bitmap, const Look& look) {
     if (bitmap.Width() != look.width) bitmap.SetWidth(look.width);
     if (bitmap.Height() != look.height) bitmap.SetHeight(look.height);
     return frame_.Drawn({look.width, look.height, look.background, look.bevelTopLeft, look.bevelBottomRight,
@@ -40,7 +40,7 @@ const TBitmap& TWheelFace::FrameFor(TBitmap& bitmap, const Look& look) {
 }
 
 void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
-    const TBitmap& frame = FrameFor(bitmap, look);
+    const TBitmap& frame = ResizeAndDrawFrame(bitmap, look);
     const int w = bitmap.Width();
     const int h = bitmap.Height();
     if (w > 0 && h > 0) {

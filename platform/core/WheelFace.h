@@ -39,7 +39,7 @@ class TWheelFace {
     // so that no face is cut short, and short enough that every sum of lengths, at any device-pixel
     // ratio a screen has, stays inside an int.
     static constexpr int kLongestLength = (1 << 24) - 1;
-    static int HeldLength(int length) {
+    static int ClampLength(int length) {
         return length < 0 ? 0 : length > kLongestLength ? kLongestLength : length;
     }
 
@@ -58,7 +58,8 @@ class TWheelFace {
         std::int32_t last;
     };
 
-    const TBitmap& FrameFor(TBitmap& bitmap, const Look& look);
+    // Gives the bitmap the look's size and answers the frame drawn for the look.
+    const TBitmap& ResizeAndDrawFrame(TBitmap& bitmap, const Look& look);
     void FindRibs(const Look& look);
     void PaintFocus(TCanvas& canvas, const Look& look);
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flags & 2) {
         // As the widget and the item pass it: lengths held by the front end, scaled to the screen.
         for (int* length : {&look.borderwidth, &look.notchwidth, &look.notchSpacing})
-            *length = TWheelFace::HeldLength(*length);
+            *length = TWheelFace::ClampLength(*length);
         const double ratio = 1.0 + (flags >> 2) / 16.0;
         const std::int64_t offset = in.Take<std::int64_t>();
         const int width = look.width;

@@ -75,7 +75,7 @@ void PrintWheels(std::FILE* out) {
     TWheelArcs arcs;
     for (const std::int32_t length : WheelLengths()) {
         TDigest table;
-        for (const std::int64_t arc : arcs.TableFor(length)) table.Add(static_cast<std::uint64_t>(arc));
+        for (const std::int64_t arc : arcs.LineArcs(length)) table.Add(static_cast<std::uint64_t>(arc));
         TDigest ribs;
         for (const std::int32_t offset : {0, 1, 403, -5})
             for (const auto& [notchwidth, period] : {std::pair{5, 10}, std::pair{3, 7}, std::pair{1, 2}})
