@@ -92,7 +92,7 @@ TEST(CatsEyeRules, EveryPercentageDrawsTheEyeItsRulesDefine) {
             SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", p " << p);
             TBitmap drawn(size.width, size.height);
             TDrawnEye::Fill(drawn);
-            DrawCatsEyeOn(drawn.Canvas(), size.width, size.height, static_cast<std::uint8_t>(p));
+            TCatsEyePainter().Draw(drawn.Canvas(), size.width, size.height, static_cast<std::uint8_t>(p));
             TBitmap expected(size.width, size.height);
             TDrawnEye::Fill(expected);
             PaintExpectedEye(expected, static_cast<std::uint8_t>(p));

@@ -59,7 +59,7 @@ void PrintEyes(std::FILE* out) {
             canvas.Brush.Style = bsSolid;
             canvas.Brush.Color = clSilver;
             canvas.FillRect(Rect(0, 0, size, size));
-            DrawCatsEyeOn(canvas, size, size, static_cast<std::uint8_t>(p));
+            TCatsEyePainter().Draw(canvas, size, size, static_cast<std::uint8_t>(p));
             TDigest digest;
             for (int y = 0; y < size; ++y) {
                 const std::uint32_t* row = image.ScanLine(y);
