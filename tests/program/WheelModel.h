@@ -11,8 +11,8 @@
 #include "tests/program/StoredLayout.h"
 
 // An offscreen twin of the window's wheel, set up from the window's layout as the program sets its
-// wheel up and handed the same presses, moves and releases, so its face is what the real wheel must
-// show.
+// wheel up and handed the same presses, moves and releases, so its position and the ribs' place are
+// the real wheel's; its face is drawn from them the plain way.
 class WheelModel {
   public:
     WheelModel(const StoredLayout& layout, const QString& name);
