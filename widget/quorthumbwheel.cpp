@@ -182,7 +182,9 @@ void QuorThumbWheel::sliderChange(SliderChange change) {
 }
 
 void QuorThumbWheel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LayoutDirectionChange)
+        update();
     // The slider's release, and the wheel's rest, may emit signals whose handlers delete the wheel.
     const QPointer<QuorThumbWheel> alive(this);
     QAbstractSlider::changeEvent(event);
@@ -195,7 +197,8 @@ void QuorThumbWheelPrivate::FitRange() {
 }
 
 void QuorThumbWheelPrivate::FitDirection() {
-    model.SetDirection(q.orientation() == Qt::Horizontal, q.invertedAppearance() != q.invertedControls());
+    model.SetDirection(q.orientation() == Qt::Horizontal, q.invertedAppearance() != q.invertedControls(),
+                       q.isRightToLeft());
 }
 
 std::int64_t QuorThumbWheelPrivate::PageSteps() const {

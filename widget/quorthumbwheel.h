@@ -18,10 +18,11 @@ class QuorThumbWheelPrivate;
  *
  * Every pixelsPerStep() pixels of travel along the axis make one singleStep(); the ribs roll pixel by
  * pixel under the pointer while the value moves by whole steps. Up turns a vertical wheel towards
- * its maximum and right a horizontal one, the other way when invertedControls() is set. With
- * wrapping(), the value goes on from the minimum past the maximum and back. With a mass(), a wheel
- * released while moving keeps turning and slows to rest; with springsBack() it returns to its
- * restValue() when released.
+ * its maximum and right a horizontal one, the other way when one of invertedControls() and
+ * invertedAppearance() is set. Under Qt::RightToLeft a horizontal wheel turns the other way again, for
+ * drags as for the Left and Right keys, as a QSlider's handle does. With wrapping(), the value goes on
+ * from the minimum past the maximum and back. With a mass(), a wheel released while moving keeps
+ * turning and slows to rest; with springsBack() it returns to its restValue() when released.
  *
  * The colours follow the widget's palette until the program sets them.
  */
