@@ -24,7 +24,8 @@ class QuorThumbWheelPrivate;
  * from the minimum past the maximum and back. With a mass(), a wheel released while moving keeps
  * turning and slows to rest; with springsBack() it returns to its restValue() when released.
  *
- * The colours follow the widget's palette until the program sets them.
+ * The colours follow the widget's palette until the program sets them. With focus the wheel shows a
+ * ring inside its bevel in the palette's Highlight colour.
  */
 class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     Q_OBJECT

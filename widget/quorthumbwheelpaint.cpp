@@ -12,6 +12,7 @@ using namespace ClassLib;
 
 void QuorThumbWheelPrivate::Compose(double ratio) {
     FitDirection();
+    const TColor focus = ToTColor(q.palette().color(QPalette::Highlight));
     const TWheelFace::Look look{q.width(),
                                 q.height(),
                                 q.orientation() == Qt::Vertical,
@@ -23,7 +24,9 @@ void QuorThumbWheelPrivate::Compose(double ratio) {
                                 notchWidth,
                                 notchSpacing,
                                 0,
-                                q.hasFocus() ? 1 : 0};
+                                q.hasFocus() ? 1 : 0,
+                                focus,
+                                focus};
     face.Compose(bitmap, TWheelFace::AtDevicePixels(look, model.FaceOffset(), ratio));
 }
 
