@@ -21,10 +21,10 @@ QuorThumbWheel::QuorThumbWheel(Qt::Orientation orientation, QWidget* parent)
     // Every pixel comes from the composed face, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
-    // A layout may stretch the wheel along its axis but keeps it at its natural thickness; the base
-    // class turns the policy with the orientation.
+    // A layout grows the wheel along its axis as it grows a slider, and keeps it at its natural
+    // thickness; the base class turns the policy with the orientation.
     setOrientation(orientation);
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred, QSizePolicy::Slider);
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Expanding, QSizePolicy::Slider);
     if (orientation == Qt::Horizontal) policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);

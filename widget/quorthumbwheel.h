@@ -25,7 +25,9 @@ class QuorThumbWheelPrivate;
  * turning and slows to rest; with springsBack() it returns to its restValue() when released.
  *
  * The colours follow the widget's palette until the program sets them. With focus the wheel shows a
- * ring inside its bevel in the palette's Highlight colour.
+ * ring inside its bevel in the palette's Highlight colour. As a QSlider, it takes QSizePolicy::Expanding
+ * along its axis and QSizePolicy::Fixed across it (turned by setOrientation()), until the program sets
+ * a policy of its own.
  */
 class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     Q_OBJECT

@@ -382,10 +382,12 @@ TEST(ThumbWheelContract, DefaultsAreAQSlidersButVertical) {
     EXPECT_EQ(wheel.focusPolicy(), slider.focusPolicy());
     EXPECT_EQ(wheel.sizeHint(), QSize(30, 120));
     EXPECT_EQ(QuorThumbWheel(Qt::Horizontal).sizeHint(), QSize(120, 30));
+    EXPECT_EQ(wheel.sizePolicy(), QSlider(Qt::Vertical).sizePolicy());
+    EXPECT_EQ(QuorThumbWheel(Qt::Horizontal).sizePolicy(), QSlider(Qt::Horizontal).sizePolicy());
     wheel.setOrientation(Qt::Horizontal);
+    slider.setOrientation(Qt::Horizontal);
     EXPECT_EQ(wheel.sizeHint(), QSize(120, 30));
-    EXPECT_EQ(wheel.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
-    EXPECT_EQ(wheel.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(wheel.sizePolicy(), slider.sizePolicy());
 }
 
 // Tab reaches the wheel from the widget before it, and a click gives it focus.

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// A QuorThumbWheel meets a palette as a QSlider does: each case sets up a
+// A QuorThumbWheel meets a layout and a palette as a QSlider does: each case sets up a
 // slider and a wheel alike in the same run and finds in both what the slider shows.
 #include <gtest/gtest.h>
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -35,6 +35,33 @@ void Show(QWidget& window) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QApplication::processEvents();
+}
+
+TEST(ThumbWheelLikeSlider, GrowsAlongItsAxisInARowAsASliderDoes) {
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        const bool horizontal = orientation == Qt::Horizontal;
+        int sliderLength = 0;
+        for (const Control& control : kControls) {
+            SCOPED_TRACE(testing::Message() << control.name << (horizontal ? " horizontal" : " vertical"));
+            QWidget window;
+            auto* layout =
+                new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, &window);
+            layout->addWidget(new QPushButton(QStringLiteral("before")));
+            QAbstractSlider* tested = Make(control, orientation);
+            layout->addWidget(tested);
+            window.resize(horizontal ? QSize(800, 100) : QSize(100, 800));
+            Show(window);
+            const int length = horizontal ? tested->width() : tested->height();
+            const int thickness = horizontal ? tested->height() : tested->width();
+            EXPECT_EQ(thickness, horizontal ? tested->sizeHint().height() : tested->sizeHint().width());
+            if (!control.wheel) {
+                sliderLength = length;
+                EXPECT_GT(length, 600);
+            } else {
+                EXPECT_EQ(length, sliderLength);
+            }
+        }
+    }
 }
 
 // The hue of a colour in degrees; -1 for a grey.
