@@ -28,6 +28,10 @@ class QuorThumbWheelPrivate;
  * ring inside its bevel in the palette's Highlight colour. As a QSlider, it takes QSizePolicy::Expanding
  * along its axis and QSizePolicy::Fixed across it (turned by setOrientation()), until the program sets
  * a policy of its own.
+ *
+ * A style sheet's margin, border, background and padding make a box around the wheel's face, as for
+ * any QWidget; the face fills the rectangle inside the padding, and the size hints grow by the box.
+ * Without them the face covers the whole widget.
  */
 class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     Q_OBJECT
@@ -126,9 +130,10 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     /// Sets the value a wheel that springs back returns to.
     void setRestValue(int value);
 
-    /// 30 × 120 pixels when vertical, 120 × 30 when horizontal.
+    /// 30 × 120 pixels when vertical, 120 × 30 when horizontal, and the box a style sheet gives around it.
     QSize sizeHint() const override;
-    /// Room for the bevels, and along the axis for one rib with its spacing on either side.
+    /// Room for the bevels, and along the axis for one rib with its spacing on either side, and the box
+    /// a style sheet gives around them.
     QSize minimumSizeHint() const override;
 
   protected:

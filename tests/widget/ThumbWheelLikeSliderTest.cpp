@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// A QuorThumbWheel meets a layout and a palette as a QSlider does: each case sets up a
+// A QuorThumbWheel meets a layout, a palette and a style sheet as a QSlider does: each case sets up a
 // slider and a wheel alike in the same run and finds in both what the slider shows.
 #include <gtest/gtest.h>
 
@@ -117,6 +117,62 @@ TEST(ThumbWheelLikeSlider, ShowsFocusInThePalettesHighlight) {
         if (control.wheel) {
             EXPECT_EQ(exact, changed);
         }
+    }
+}
+
+// A style sheet's margin shows what lies behind, its border and its background (in the padding) are
+// drawn, and the wheel's face fills what is left, as it fills a wheel of that size and palette (the
+// style sheet's background is the face's colour too).
+TEST(ThumbWheelLikeSlider, StyleSheetBoxHoldsTheFace) {
+    constexpr int kMargin = 2;
+    constexpr int kBorder = 3;
+    constexpr int kPadding = 4;
+    constexpr int kInset = kMargin + kBorder + kPadding;
+    const QColor border(200, 0, 0);
+    const QColor background(0, 0, 200);
+    const QString sheet =
+        QStringLiteral("border: %1px solid %2; margin: %3px; padding: %4px; background: %5;")
+            .arg(kBorder)
+            .arg(border.name())
+            .arg(kMargin)
+            .arg(kPadding)
+            .arg(background.name());
+    const QSize size(200, 40);
+    for (const Control& control : kControls) {
+        SCOPED_TRACE(control.name);
+        QWidget host;
+        host.resize(size);
+        QAbstractSlider* tested = Make(control, Qt::Horizontal);
+        tested->setParent(&host);
+        tested->setGeometry(QRect(QPoint(), size));
+        tested->setStyleSheet(sheet);
+        Show(host);
+        const QImage shown = host.grab().toImage();
+        const QColor behind = host.palette().color(QPalette::Window);
+        const int middle = size.width() / 2;
+        EXPECT_EQ(shown.pixelColor(middle, kMargin - 1), behind);
+        EXPECT_EQ(shown.pixelColor(middle, kMargin), border);
+        EXPECT_EQ(shown.pixelColor(kMargin + kBorder - 1, kMargin + kBorder + 1), border);
+        EXPECT_EQ(shown.pixelColor(middle, kMargin + kBorder), background);
+        EXPECT_EQ(shown.pixelColor(size.width() - kMargin - kBorder - 1, kMargin + kBorder + 1), background);
+        if (!control.wheel) continue;
+
+        auto* wheel = static_cast<QuorThumbWheel*>(tested);
+        EXPECT_EQ(wheel->sizeHint(), QSize(120, 30) + QSize(2 * kInset, 2 * kInset));
+        QWidget plainHost;
+        auto* plain = new QuorThumbWheel(Qt::Horizontal, &plainHost);
+        plain->setPalette(wheel->palette());
+        const QRect faceRect = QRect(QPoint(), size).adjusted(kInset, kInset, -kInset, -kInset);
+        plain->setGeometry(QRect(QPoint(), faceRect.size()));
+        plainHost.resize(faceRect.size());
+        Show(plainHost);
+        const QImage face = plain->grab().toImage();
+        int mismatched = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (shown.pixel(faceRect.topLeft() + QPoint(x, y)) != face.pixel(x, y) && ++mismatched <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y;
+        EXPECT_EQ(mismatched, 0);
     }
 }
 
