@@ -57,7 +57,8 @@ void DrawWheelFaceByCanvas(TBitmap& bitmap, const TWheelFace::Look& look) {
             Fill(canvas, line, acrossFrom, line + 1, acrossTo);
     }
 
-    // The focus ring: a white ring inside the bevel and a black one inside that, each focusLine wide.
+    // The focus ring: a ring of the outer colour inside the bevel and one of the inner colour inside
+    // that, each focusLine wide.
     const std::int64_t ring = look.focusLine;
     if (ring <= 0) return;
     for (int inner = 0; inner < 2; ++inner) {
@@ -65,7 +66,7 @@ void DrawWheelFaceByCanvas(TBitmap& bitmap, const TWheelFace::Look& look) {
         const std::int64_t top = left;
         const std::int64_t right = look.width - bevel - inner * ring;
         const std::int64_t bottom = look.height - bevel - inner * ring;
-        canvas.Brush = TBrush{inner == 0 ? clWhite : clBlack, bsSolid};
+        canvas.Brush = TBrush{inner == 0 ? look.focusOuter : look.focusInner, bsSolid};
         Fill(canvas, left, top, right, top + ring);
         Fill(canvas, left, bottom - ring, right, bottom);
         Fill(canvas, left, top, left + ring, bottom);
