@@ -81,7 +81,7 @@ void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    d->SlideBy(d->pointer.To(event->position().toPoint()));
+    d->SlideBy(d->pointer.MotionTo(event->position().toPoint()));
 }
 
 void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {
@@ -103,6 +103,9 @@ bool QuorThumbWheel::event(QEvent* event) {
             if (!isEnabled()) break;
             d->Touch(static_cast<QTouchEvent&>(*event));
             return true;
+        case QEvent::Polish:
+            d->FitBox();
+            break;
         default:
             break;
     }

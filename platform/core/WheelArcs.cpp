@@ -53,7 +53,7 @@ std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
     return ArcAtAngle(c, d, static_cast<double>(Arithmetic::Atan(quotient)));
 }
 
-const std::vector<std::int64_t>& TWheelArcs::TableFor(std::int32_t length) {
+const std::vector<std::int64_t>& TWheelArcs::LineArcs(std::int32_t length) {
     if (length != length_) {
         length_ = length;
         const std::int32_t c = length >> 1;

@@ -80,7 +80,7 @@ TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
     TWheelArcs arcs;
     for (const std::int32_t length : {20862, 40000, 65537, 200001}) {
         const std::int32_t c = length >> 1;
-        const auto& table = arcs.TableFor(length);
+        const auto& table = arcs.LineArcs(length);
         ASSERT_EQ(table.size(), static_cast<std::size_t>(length));
         for (std::int32_t j = 0; j < length; ++j) {
             const double surface = c * std::acos(static_cast<double>(c - j) / c);

@@ -9,6 +9,7 @@
 
 #include "platform/core/WheelFace.h"
 #include "platform/pixels/Bitmap.h"
+#include "tests/core/WheelFaceByCanvas.h"
 
 using namespace ClassLib;
 
@@ -45,6 +46,9 @@ std::vector<TWheelFace::Look> Looks() {
     TWheelFace::Look focused = window;
     focused.focusLine = 2;
     looks.push_back(focused);
+    focused.focusOuter = clRed;
+    focused.focusInner = clBtnFace;
+    looks.push_back(focused);
     // Lengths no front end passes, which the core still draws soundly: a bevel below zero with an
     // offset below zero, bevels and ribs at the ends of an int, a period past 32 bits.
     for (const auto& [border, notch, spacing, offset, focus] :
@@ -70,14 +74,13 @@ std::vector<TWheelFace::Look> Looks() {
 
 TEST(WheelFaceTest, RowWriterMatchesTheCanvasDrawingPixelForPixel) {
     TWheelFace rows;
-    TWheelFace lines;
     TBitmap written;
     TBitmap drawn;
     for (const TWheelFace::Look& look : Looks()) {
         // The same bitmap and face again and again, as a wheel paints: nothing of the last face may
         // show through the next.
         rows.Compose(written, look);
-        lines.ComposeByCanvas(drawn, look);
+        DrawWheelFaceByCanvas(drawn, look);
         SCOPED_TRACE(testing::Message()
                      << look.width << "x" << look.height << (look.vertical ? " upright" : " lying")
                      << " bevel " << look.borderwidth << " offset " << look.offset);
@@ -86,6 +89,25 @@ TEST(WheelFaceTest, RowWriterMatchesTheCanvasDrawingPixelForPixel) {
         for (int y = 0; y < drawn.Height(); ++y)
             for (int x = 0; x < drawn.Width(); ++x)
                 ASSERT_EQ(written.Pixel(x, y), drawn.Pixel(x, y)) << x << "," << y;
+    }
+}
+
+// The ring lies just inside the bevel, its outer line first; each line takes the look's colour, white
+// and black unless the front end gives others.
+TEST(WheelFaceTest, FocusRingTakesTheLooksColours) {
+    constexpr TColor kBlue = 0xFF0000;
+    const TWheelFace::Look plain{30, 100, true, clSilver, clGray, clBlack, clDarkGrey, 2, 5, 5, 0, 2};
+    TWheelFace::Look styled = plain;
+    styled.focusOuter = clRed;
+    styled.focusInner = kBlue;
+    for (const auto& [look, outer, inner] :
+         {std::tuple{plain, clWhite, clBlack}, std::tuple{styled, clRed, kBlue}}) {
+        TBitmap bitmap;
+        TWheelFace().Compose(bitmap, look);
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{3, 50}, std::pair{27, 97}, std::pair{15, 2}})
+            EXPECT_EQ(bitmap.Pixel(x, y), outer) << x << "," << y;
+        for (const auto& [x, y] : {std::pair{4, 4}, std::pair{5, 50}, std::pair{25, 95}, std::pair{15, 5}})
+            EXPECT_EQ(bitmap.Pixel(x, y), inner) << x << "," << y;
     }
 }
 
