@@ -60,6 +60,8 @@ T.Control {
         controlPalette: control.palette
         mirrored: control.mirrored
         wheelEnabled: control.wheelEnabled
+        // The focus the keyboard gave shows as the widget's does, in the style's highlight.
+        focusShown: control.visualFocus
         activeFocusOnTab: false
         Accessible.role: control.Accessible.role
         Accessible.name: control.Accessible.name
@@ -70,26 +72,6 @@ T.Control {
         onPressedChanged: {
             if (pressed && (control.focusPolicy & Qt.ClickFocus) === Qt.ClickFocus)
                 control.forceActiveFocus(Qt.MouseFocusReason)
-        }
-    }
-
-    // The focus, shown when the keyboard gave it, in the style's highlight. The frame is made the
-    // first time it shows, as most wheels of a scene never show it.
-    property Item __focusFrame: null
-    onVisualFocusChanged: if (visualFocus && !__focusFrame) __focusFrame = focusFrame.createObject(control, { shown: control })
-    Component {
-        id: focusFrame
-        Rectangle {
-            required property T.Control shown
-            z: 1
-            x: shown.leftPadding
-            y: shown.topPadding
-            width: shown.availableWidth
-            height: shown.availableHeight
-            visible: shown.visualFocus
-            color: "transparent"
-            border.color: shown.palette.highlight
-            border.width: 2
         }
     }
 }

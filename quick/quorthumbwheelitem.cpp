@@ -106,6 +106,12 @@ void QuorThumbWheelItem::setWheelEnabled(bool enabled) {
     emit wheelEnabledChanged();
 }
 
+void QuorThumbWheelItem::setFocusShown(bool shown) {
+    if (shown == focusShown_) return;
+    focusShown_ = shown;
+    emit lookChanged();
+}
+
 void QuorThumbWheelItem::setControlPalette(QObject* palette) {
     if (palette == controlPalette_) return;
     if (controlPalette_) disconnect(controlPalette_, nullptr, this, nullptr);

@@ -46,6 +46,8 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
     // Whether scrolling turns the wheel; otherwise the scroll goes on to the items beneath it.
     Q_PROPERTY(bool wheelEnabled READ isWheelEnabled WRITE setWheelEnabled NOTIFY wheelEnabledChanged)
+    // Whether the face shows the focus, as a ring in the palette's highlight.
+    Q_PROPERTY(bool focusShown READ focusShown WRITE setFocusShown NOTIFY lookChanged)
     // The palette of the control that holds the face, whose style's colours an item inside the
     // control does not inherit; without one the face takes its own.
     Q_PROPERTY(
@@ -89,6 +91,8 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     void setMirrored(bool mirrored);
     bool isWheelEnabled() const { return wheelEnabled_; }
     void setWheelEnabled(bool enabled);
+    bool focusShown() const { return focusShown_; }
+    void setFocusShown(bool shown);
     QObject* controlPalette() const { return controlPalette_; }
     void setControlPalette(QObject* palette);
     int pixelsPerStep() const { return model_.Travel().PixelsPerStep(); }
@@ -210,6 +214,7 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     double position_ = 0.0;
     bool mirrored_ = false;
     bool wheelEnabled_ = false;
+    bool focusShown_ = false;
     QPointer<QObject> controlPalette_;
     double mass_ = 0.0;
     bool springsBack_ = false;

@@ -39,6 +39,7 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (!node) node = new FaceNode;
     const double ratio = window()->effectiveDevicePixelRatio();
     const std::int64_t offset = model_.FaceOffset();
+    const TColor focus = ToTColor(SceneColour(QPalette::Highlight));
     const TWheelFace::Look look{.width = w,
                                 .height = h,
                                 .vertical = orientation_ == Qt::Vertical,
@@ -48,7 +49,10 @@ QSGNode* QuorThumbWheelItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
                                 .notch = ToTColor(notchColor()),
                                 .borderwidth = borderWidth_,
                                 .notchwidth = notchWidth_,
-                                .notchSpacing = notchSpacing_};
+                                .notchSpacing = notchSpacing_,
+                                .focusLine = focusShown_ ? 1 : 0,
+                                .focusOuter = focus,
+                                .focusInner = focus};
     node->face.Compose(node->bitmap, TWheelFace::AtDevicePixels(look, offset, ratio));
     const TBitmap& bitmap = node->bitmap;
     const QImage image(reinterpret_cast<const uchar*>(bitmap.ScanLine(0)), bitmap.Width(), bitmap.Height(),

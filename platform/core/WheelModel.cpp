@@ -106,12 +106,12 @@ double TWheelModel::ValueOfStep(std::int64_t step) const {
 double TWheelModel::PositionOf(double value) const {
     const double span = to_ - from_;
     if (span == 0.0) return 0.0;
-    return std::clamp((HeldToRange(value) - from_) / span, 0.0, 1.0);
+    return std::clamp((ClampToRange(value) - from_) / span, 0.0, 1.0);
 }
 
 double TWheelModel::ValueAt(double position) const {
     if (std::isnan(position)) return from_;
-    const double value = HeldToRange(from_ + std::clamp(position, 0.0, 1.0) * (to_ - from_));
+    const double value = ClampToRange(from_ + std::clamp(position, 0.0, 1.0) * (to_ - from_));
     const std::int64_t step = StepOf(value);
     const double below = ValueOfStep(step);
     const double above = ValueOfStep(step + 1);

@@ -52,7 +52,7 @@ class TWheelModel {
     std::int64_t Steps() const { return steps_; }
     // Where a value lies along the range: 0 at `from`, 1 at `to`, and 0 when the two are one.
     double PositionOf(double value) const;
-    // The step's value nearest a position along the range, the position held to 0 .. 1.
+    // The step's value nearest a position along the range, the position clamped to 0 .. 1.
     double ValueAt(double position) const;
 
     // The front end's value: held to the range, the ribs moved to its step unless they are on it
