@@ -62,7 +62,6 @@ T.Control {
         wheelEnabled: control.wheelEnabled
         // The focus the keyboard gave shows as the widget's does, in the style's highlight.
         focusShown: control.visualFocus
-        activeFocusOnTab: false
         Accessible.role: control.Accessible.role
         Accessible.name: control.Accessible.name
         Accessible.description: control.Accessible.description

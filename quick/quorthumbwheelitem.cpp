@@ -17,8 +17,8 @@
 
 QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    // The control that holds the face takes the focus, and hands it the keys.
     setFlag(ItemIsFocusScope, false);
-    setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     setImplicitSize(30, 120);

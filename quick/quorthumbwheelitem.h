@@ -187,8 +187,8 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
 
     // Every change of value goes through here: it emits valueChanged, and moved() for the user's.
     void ChangeValue(double value, bool byUser);
-    // The hand (or a finger) takes the wheel, with the focus, turns it by pixels towards `to`, and
-    // lets go.
+    // The hand (or a finger) takes the wheel (its control takes the focus), turns it by pixels towards `to`,
+    // and lets go.
     bool MayTake() const override { return !pressed_; }
     void Take() override;
     void SlideBy(QPoint motion) override;

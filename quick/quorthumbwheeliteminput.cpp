@@ -14,7 +14,6 @@
 
 #include "quick/quorthumbwheelitem.h"
 
-// The control that holds the face takes the focus as its focus policy says.
 void QuorThumbWheelItem::Take() {
     motion_.Press();
     pressed_ = true;
