@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPalette>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -69,7 +68,8 @@ class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
     QColor BevelTopLeft() const;
     QColor BevelBottomRight() const;
     QColor Notch() const;
-    void Compose(double ratio);
+    // Composes the face at `ratio` device pixels to a logical one in the bitmap, which takes its size.
+    void Compose(ClassLib::TBitmap& bitmap, double ratio);
 
     QuorThumbWheel& q;
 
@@ -91,6 +91,4 @@ class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
     ClassLib::TFirstFinger finger;
 
     ClassLib::TWheelFace face;
-    ClassLib::TBitmap bitmap;
-    QImage image;
 };
