@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // A scene of a thousand ThumbWheels made by a Repeater against the same scene of Qt Quick Controls'
-// Sliders: the time from making the items to the first frame that shows them, and the heap they hold
-// then.
+// Sliders, in a program that has shown both before: the time from making the items to the first
+// frame that shows them, and the heap they hold then.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "benchmarks/quick/ManyItemsScene.h"
 #include "benchmarks/support/HeapInUse.h"
 #include "benchmarks/support/Ratio.h"
 
@@ -21,17 +22,8 @@ void qml_register_types_QuorRotationBtn();
 
 namespace {
 
-// A thousand upright items of 30 × 120 in rows of fifty.
-QByteArray ManyOf(const QByteArray& import, const QByteArray& item) {
-    return import +
-           "\nimport QtQuick\n"
-           "Grid { columns: 50; spacing: 2\n"
-           "    Repeater { model: 1000; " +
-           item + " { width: 30; height: 120; orientation: Qt.Vertical } } }";
-}
-
-const QByteArray kWheels = ManyOf("import QuorRotationBtn", "ThumbWheel");
-const QByteArray kSliders = ManyOf("import QtQuick.Controls.Basic", "Slider");
+const QByteArray kWheels = ManyWheels();
+const QByteArray kSliders = ManySliders();
 
 // One engine for every scene, with each scene's QML compiled once, as a program that shows a scene
 // again has it.
@@ -59,7 +51,7 @@ TScenes* scenes = nullptr;
 class TScene {
   public:
     explicit TScene(const QByteArray& qml) : component_(scenes->Of(qml)) {
-        window_.resize(50 * 32, 20 * 122);
+        window_.resize(kManyItemsWindow);
         QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
     }
 
@@ -139,7 +131,8 @@ int main(int argc, char** argv) {
     scenes = &made;
     return RunBenchmarksAndPrintRatios(
         argc, argv,
-        {{"quick_thumbwheels_first_frame_vs_sliders", "BM_QuickWheelsFirstFrame", "BM_QuickSlidersFirstFrame",
-          TTimeBase::processor}},
-        {{"quick_thumbwheels_memory_vs_sliders", "heap_kib", "BM_QuickWheelsHeap", "BM_QuickSlidersHeap"}});
+        {{"quick_thumbwheels_scene_first_frame_vs_sliders", "BM_QuickWheelsFirstFrame",
+          "BM_QuickSlidersFirstFrame", TTimeBase::processor}},
+        {{"quick_thumbwheels_scene_heap_vs_sliders", "heap_kib", "BM_QuickWheelsHeap",
+          "BM_QuickSlidersHeap"}});
 }
