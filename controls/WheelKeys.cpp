@@ -7,14 +7,16 @@
 
 namespace ClassLib {
 
-std::optional<TWheelKey> WheelKeyOf(std::uint16_t key) {
+std::optional<TWheelKey> WheelKeyOf(std::uint16_t key, const TWheelModel& model) {
     switch (key) {
         case VK_UP:
-        case VK_RIGHT:
-            return TWheelKey::StepUp;
+            return model.StepKeyOf(TArrowKey::Up);
         case VK_DOWN:
+            return model.StepKeyOf(TArrowKey::Down);
         case VK_LEFT:
-            return TWheelKey::StepDown;
+            return model.StepKeyOf(TArrowKey::Left);
+        case VK_RIGHT:
+            return model.StepKeyOf(TArrowKey::Right);
         case VK_PRIOR:
             return TWheelKey::PageUp;
         case VK_NEXT:

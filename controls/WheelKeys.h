@@ -13,6 +13,6 @@ namespace ClassLib {
 // The wheel's key for a virtual key code, nothing for a key the wheel does not take. Up and Right go
 // one position up, Down and Left one down, whatever the wheel's orientation; Page Up and Page Down a
 // page; Home and End to the ends.
-std::optional<TWheelKey> WheelKeyOf(std::uint16_t key);
+std::optional<TWheelKey> WheelKeyOf(std::uint16_t key, const TWheelModel& model);
 
 }  // namespace ClassLib

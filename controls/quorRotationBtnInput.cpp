@@ -20,7 +20,7 @@ void TQuorRotationBtnPrivate::TurnToPosition(int target) {
 // A key the wheel knows is taken even during a drag, when it does nothing, so it never reaches
 // the window instead.
 void TQuorRotationBtn::KeyDown(std::uint16_t& Key, TShiftState) {
-    const std::optional<TWheelKey> key = WheelKeyOf(Key);
+    const std::optional<TWheelKey> key = WheelKeyOf(Key, d->FModel);
     if (!key) return;
     Key = 0;
     // A page is a tenth of the range rounded down, at least one position.

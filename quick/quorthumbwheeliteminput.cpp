@@ -100,16 +100,18 @@ void QuorThumbWheelItem::touchUngrabEvent() {
 
 namespace {
 
-// Up and Right turn towards `to`, Down and Left towards `from`, whatever the orientation.
-std::optional<ClassLib::TWheelKey> WheelKeyOf(int key) {
+std::optional<ClassLib::TWheelKey> WheelKeyOf(int key, const ClassLib::TWheelModel& model) {
+    using ClassLib::TArrowKey;
     using ClassLib::TWheelKey;
     switch (key) {
         case Qt::Key_Up:
-        case Qt::Key_Right:
-            return TWheelKey::StepUp;
+            return model.StepKeyOf(TArrowKey::Up);
         case Qt::Key_Down:
+            return model.StepKeyOf(TArrowKey::Down);
         case Qt::Key_Left:
-            return TWheelKey::StepDown;
+            return model.StepKeyOf(TArrowKey::Left);
+        case Qt::Key_Right:
+            return model.StepKeyOf(TArrowKey::Right);
         case Qt::Key_PageUp:
             return TWheelKey::PageUp;
         case Qt::Key_PageDown:
@@ -126,7 +128,7 @@ std::optional<ClassLib::TWheelKey> WheelKeyOf(int key) {
 }  // namespace
 
 void QuorThumbWheelItem::keyPressEvent(QKeyEvent* event) {
-    const std::optional<ClassLib::TWheelKey> key = WheelKeyOf(event->key());
+    const std::optional<ClassLib::TWheelKey> key = WheelKeyOf(event->key(), model_);
     if (!key) {
         event->ignore();
         return;

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
+#include <QPainter>
 #include <QPalette>
+#include <QRect>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <cstdint>
@@ -68,8 +71,17 @@ class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
     QColor BevelTopLeft() const;
     QColor BevelBottomRight() const;
     QColor Notch() const;
-    // Composes the face at `ratio` device pixels to a logical one in the bitmap, which takes its size.
-    void Compose(ClassLib::TBitmap& bitmap, double ratio);
+    // Composes the face of `size` logical pixels at `ratio` device pixels to a logical one in the
+    // bitmap, which takes the face's size.
+    void Compose(ClassLib::TBitmap& bitmap, QSize size, double ratio);
+
+    // The box around the face, as a style sheet's margin, border and padding make it; none without one.
+    QRect FaceRect() const;
+    QRect InsideOf(const QRect& outside) const;
+    QMargins BoxMargins() const;
+    void PaintBox(QPainter& painter) const;
+    // Only a face that fills the widget covers every pixel of it.
+    void FitBox();
 
     QuorThumbWheel& q;
 

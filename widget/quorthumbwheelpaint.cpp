@@ -22,10 +22,11 @@ TBitmap& ScratchBitmap() {
 
 }  // namespace
 
-void QuorThumbWheelPrivate::Compose(TBitmap& bitmap, double ratio) {
+void QuorThumbWheelPrivate::Compose(TBitmap& bitmap, QSize size, double ratio) {
     FitDirection();
-    const TWheelFace::Look look{q.width(),
-                                q.height(),
+    const TColor focus = ToTColor(q.palette().color(QPalette::Highlight));
+    const TWheelFace::Look look{size.width(),
+                                size.height(),
                                 q.orientation() == Qt::Vertical,
                                 ToTColor(Background()),
                                 ToTColor(BevelTopLeft()),
@@ -35,18 +36,23 @@ void QuorThumbWheelPrivate::Compose(TBitmap& bitmap, double ratio) {
                                 notchWidth,
                                 notchSpacing,
                                 0,
-                                q.hasFocus() ? 1 : 0};
+                                q.hasFocus() ? 1 : 0,
+                                focus,
+                                focus};
     face.Compose(bitmap, TWheelFace::AtDevicePixels(look, model.FaceOffset(), ratio));
 }
 
 void QuorThumbWheel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    d->PaintBox(painter);
+    const QRect faceRect = d->FaceRect();
     const double ratio = devicePixelRatioF();
     TBitmap& bitmap = ScratchBitmap();
-    d->Compose(bitmap, ratio);
+    d->Compose(bitmap, faceRect.size(), ratio);
     if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
     QImage image(reinterpret_cast<const uchar*>(std::as_const(bitmap).ScanLine(0)), bitmap.Width(),
                  bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
     // At the face's own ratio Qt copies it pixel for pixel.
     image.setDevicePixelRatio(ratio);
-    QPainter(this).drawImage(0, 0, image);
+    painter.drawImage(faceRect.topLeft(), image);
 }

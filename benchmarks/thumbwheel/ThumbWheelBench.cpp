@@ -87,7 +87,7 @@ void BM_ThumbWheelFace(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         wheel->setValue(value);
-        d.Compose(bitmap, 1.0);
+        d.Compose(bitmap, d.FaceRect().size(), 1.0);
         benchmark::DoNotOptimize(bitmap.ScanLine(0));
         benchmark::ClobberMemory();
         value = (value + 1) % 101;

@@ -64,9 +64,10 @@ void TWheelModel::SetWrapping(bool wrapping) {
     Fit();
 }
 
-void TWheelModel::SetDirection(bool horizontal, bool reversed) {
+void TWheelModel::SetDirection(bool horizontal, bool reversed, bool mirrored) {
     horizontal_ = horizontal;
-    reversed_ = reversed;
+    mirrored_ = horizontal && mirrored;
+    reversed_ = reversed != mirrored_;
 }
 
 void TWheelModel::Fit() {
@@ -130,6 +131,20 @@ double TWheelModel::TurnToStep(std::int64_t step) {
 std::int64_t TWheelModel::FaceOffset() const {
     const bool mirrored = horizontal_ != reversed_;
     return mirrored ? SaturatingSubtract(travel_.MaxOffset(), travel_.Turned()) : travel_.Turned();
+}
+
+TWheelKey TWheelModel::StepKeyOf(TArrowKey arrow) const {
+    switch (arrow) {
+        case TArrowKey::Up:
+            return TWheelKey::StepUp;
+        case TArrowKey::Down:
+            return TWheelKey::StepDown;
+        case TArrowKey::Right:
+            return mirrored_ ? TWheelKey::StepDown : TWheelKey::StepUp;
+        case TArrowKey::Left:
+            return mirrored_ ? TWheelKey::StepUp : TWheelKey::StepDown;
+    }
+    return TWheelKey::StepUp;
 }
 
 std::int64_t TWheelModel::KeyTarget(TWheelKey key, std::int64_t step, std::int64_t last, std::int64_t page) {

@@ -13,6 +13,8 @@ namespace ClassLib {
 
 // The keys a wheel takes, whatever keyboard names them.
 enum class TWheelKey { StepUp, StepDown, PageUp, PageDown, Home, End };
+// The arrow keys, as the keyboard names them.
+enum class TArrowKey { Up, Down, Left, Right };
 
 // Every rule a thumbwheel has, whatever contract its front end keeps: the grid of values it steps
 // through, the travel that turns it (held at the ends or wrapping, with its laps), which way a
@@ -36,8 +38,10 @@ class TWheelModel {
     void SetPixelsPerStep(std::int32_t pixels);
     void SetWrapping(bool wrapping);
     // Up a vertical wheel and right a horizontal one turn it towards `to`; `reversed` turns it the
-    // other way, for a travel inverted by the front end's contract.
-    void SetDirection(bool horizontal, bool reversed);
+    // other way, for a travel inverted by the front end's contract. A `mirrored` (right-to-left)
+    // layout turns a horizontal wheel the other way again, its drags and its Left and Right keys
+    // alike; a vertical one it leaves as it is.
+    void SetDirection(bool horizontal, bool reversed, bool mirrored = false);
 
     // The value held to the range; a value that is no number is the range's start.
     double HeldToRange(double value) const;
@@ -70,6 +74,9 @@ class TWheelModel {
     // Puts the ribs anywhere, past the range too, as a program that sets a value past it asks.
     void Place(std::int64_t offset) { travel_.Place(offset); }
 
+    // Up and Right step towards `to`, Down and Left towards `from`, whatever the orientation; a
+    // mirrored horizontal wheel swaps Left and Right.
+    TWheelKey StepKeyOf(TArrowKey arrow) const;
     // The step a key asks for from `step`, not yet held or wrapped: one step, a page of `page`
     // steps, or an end of the grid 0 .. `last`.
     static std::int64_t KeyTarget(TWheelKey key, std::int64_t step, std::int64_t last, std::int64_t page);
@@ -122,6 +129,7 @@ class TWheelModel {
     bool wrapping_ = false;
     bool horizontal_ = false;
     bool reversed_ = false;
+    bool mirrored_ = false;
     double value_ = 0.0;
     double restValue_ = 0.0;
     TWheelTravel travel_;

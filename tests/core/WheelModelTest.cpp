@@ -158,28 +158,47 @@ TEST(WheelModelTest, EndsOfNoNumberOrOfNoBoundKeepEveryValueANumber) {
 }
 
 // The ribs roll under the pointer whichever way it turns the wheel: up or right towards `to`, the
-// other way reversed; the face counts a horizontal wheel from its far end.
+// other way reversed; the face counts a horizontal wheel from its far end. A mirrored layout turns
+// only a horizontal wheel round.
 TEST(WheelModelTest, TravelAndTheFaceFollowTheDirection) {
     struct Case {
-        bool horizontal, reversed;
+        bool horizontal, reversed, mirrored;
         std::int64_t dx, dy, travel, face;
     };
     const Case cases[] = {
-        {false, false, 5, -7, 7, 27},
-        {false, true, 5, -7, -7, 30},
-        {true, false, 5, -7, 5, 18},
-        {true, true, 5, -7, -5, 15},
+        {false, false, false, 5, -7, 7, 27}, {false, true, false, 5, -7, -7, 30},
+        {true, false, false, 5, -7, 5, 18},  {true, true, false, 5, -7, -5, 15},
+        {false, false, true, 5, -7, 7, 27},  {false, true, true, 5, -7, -7, 30},
+        {true, false, true, 5, -7, -5, 15},  {true, true, true, 5, -7, 5, 18},
     };
     for (const Case& c : cases) {
         TWheelModel model;
         model.SetPixelsPerStep(4);
         model.SetIntegerRange(0, 10, 1);
         model.SetValue(5);
-        model.SetDirection(c.horizontal, c.reversed);
+        model.SetDirection(c.horizontal, c.reversed, c.mirrored);
         const std::int64_t travel = model.TravelOf(c.dx, c.dy);
-        EXPECT_EQ(travel, c.travel) << c.horizontal << c.reversed;
+        EXPECT_EQ(travel, c.travel) << c.horizontal << c.reversed << c.mirrored;
         model.TurnBy(travel);
-        EXPECT_EQ(model.FaceOffset(), c.face) << c.horizontal << c.reversed;
+        EXPECT_EQ(model.FaceOffset(), c.face) << c.horizontal << c.reversed << c.mirrored;
+    }
+}
+
+// Left and Right swap only on a mirrored horizontal wheel; Up and Down never do.
+TEST(WheelModelTest, ArrowsStepAsTheLayoutReads) {
+    const TWheelKey up = TWheelKey::StepUp, down = TWheelKey::StepDown;
+    struct Case {
+        bool horizontal, mirrored;
+        TWheelKey left, right;
+    };
+    for (const Case& c : {Case{false, false, down, up}, Case{false, true, down, up},
+                          Case{true, false, down, up}, Case{true, true, up, down}}) {
+        TWheelModel model;
+        model.SetDirection(c.horizontal, false, c.mirrored);
+        EXPECT_EQ(model.StepKeyOf(TArrowKey::Left), c.left) << c.horizontal << c.mirrored;
+        EXPECT_EQ(model.StepKeyOf(TArrowKey::Right), c.right) << c.horizontal << c.mirrored;
+        EXPECT_EQ(model.StepKeyOf(TArrowKey::Up), up);
+        EXPECT_EQ(model.StepKeyOf(TArrowKey::Down), down);
     }
 }
 
