@@ -54,7 +54,7 @@ std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
     return ArcAtAngle(c, d, static_cast<double>(Arithmetic::Atan(quotient)));
 }
 
-const std::vector<std::int64_t>& TWheelArcs::TableFor(std::int32_t length) {
+const std::vector<std::int64_t>& TWheelArcs::LineArcs(std::int32_t length) {
     if (length != length_ || !table_) {
         // Never destroyed, so that a wheel that outlives the statics may still let its table go.
         static auto& tables = *new TSharedCache<std::int32_t, TTable>;

@@ -28,7 +28,7 @@ class TWheelArcs {
     void ForEachRib(std::int32_t length, std::int32_t from, std::int32_t to, std::int32_t offset,
                     std::int32_t notchwidth, std::int64_t period, Rib rib) {
         if (period <= 0) return;
-        const std::vector<std::int64_t>& arcs = TableFor(length);
+        const std::vector<std::int64_t>& arcs = LineArcs(length);
         // Lines outside the wheel have no arc.
         from = std::clamp(from, 0, std::max(length, 0));
         to = std::clamp(to, from, std::max(length, 0));
@@ -51,7 +51,9 @@ class TWheelArcs {
         }
     }
 
-    const std::vector<std::int64_t>& TableFor(std::int32_t length);
+    // The arc of each line of a wheel `length` lines long, worked out again only when the length
+    // changes, and shared with every other wheel of that length.
+    const std::vector<std::int64_t>& LineArcs(std::int32_t length);
 
   private:
     // Arcs that never fall and never go below zero put each rib on the lines whose arc + offset

@@ -80,7 +80,7 @@ TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
     TWheelArcs arcs;
     for (const std::int32_t length : {20862, 40000, 65537, 200001}) {
         const std::int32_t c = length >> 1;
-        const auto& table = arcs.TableFor(length);
+        const auto& table = arcs.LineArcs(length);
         ASSERT_EQ(table.size(), static_cast<std::size_t>(length));
         for (std::int32_t j = 0; j < length; ++j) {
             const double surface = c * std::acos(static_cast<double>(c - j) / c);
@@ -101,9 +101,9 @@ TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
 TEST(WheelArcsTest, WheelsOfOneLengthShareTheirArcs) {
     TWheelArcs first;
     TWheelArcs second;
-    const std::vector<std::int64_t>& shared = first.TableFor(120);
-    EXPECT_EQ(&second.TableFor(120), &shared);
-    EXPECT_NE(&second.TableFor(121), &shared);
+    const std::vector<std::int64_t>& shared = first.LineArcs(120);
+    EXPECT_EQ(&second.LineArcs(120), &shared);
+    EXPECT_NE(&second.LineArcs(121), &shared);
     EXPECT_EQ(shared, ArcsOf(120));
 }
 
