@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace ClassLib {
 
@@ -21,13 +22,17 @@ class TSharedCache {
     template <typename Make>
     std::shared_ptr<const Value> Get(const Key& key, Make make) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        std::weak_ptr<const Value>& entry = entries_[key];
-        if (std::shared_ptr<const Value> held = entry.lock()) return held;
+        const std::size_t found = Find(key);
+        if (found < entries_.size())
+            if (std::shared_ptr<const Value> held = entries_[found].value.lock()) return held;
         auto value = std::make_unique<Value>();
         make(*value);
         std::shared_ptr<const Value> shared(value.release(),
                                             [this, key](const Value* last) { Release(key, last); });
-        entry = shared;
+        if (found < entries_.size())
+            entries_[found].value = shared;
+        else
+            entries_.push_back({key, shared});
         return shared;
     }
 
@@ -38,18 +43,35 @@ class TSharedCache {
     }
 
   private:
+    struct Entry {
+        Key key;
+        std::weak_ptr<const Value> value;
+    };
+
+    // The index of the key's entry, or the number of entries when there is none. The values in use
+    // at once are few, so a row searched by index serves; it also keeps the library from exporting
+    // the comparisons of the standard library's tree iterators over our types.
+    std::size_t Find(const Key& key) const {
+        std::size_t index = 0;
+        while (index < entries_.size() && !(entries_[index].key == key)) ++index;
+        return index;
+    }
+
     void Release(const Key& key, const Value* last) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             // Another holder may have made the key's value afresh since this one expired.
-            const auto entry = entries_.find(key);
-            if (entry != entries_.end() && entry->second.expired()) entries_.erase(entry);
+            const std::size_t found = Find(key);
+            if (found < entries_.size() && entries_[found].value.expired()) {
+                entries_[found] = std::move(entries_.back());
+                entries_.pop_back();
+            }
         }
         delete last;
     }
 
     std::mutex mutex_;
-    std::map<Key, std::weak_ptr<const Value>> entries_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace ClassLib

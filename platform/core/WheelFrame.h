@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <memory>
 
@@ -24,7 +23,7 @@ class TWheelFrame {
         TColor bevelTopLeft = 0;
         TColor bevelBottomRight = 0;
         int borderwidth = 0;
-        auto operator<=>(const Look&) const = default;
+        bool operator==(const Look&) const = default;
     };
 
     const TBitmap& Drawn(const Look& look);
