@@ -97,4 +97,14 @@ TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
     }
 }
 
+// Arcs depend on the length alone, so wheels of one length share one table.
+TEST(WheelArcsTest, WheelsOfOneLengthShareTheirArcs) {
+    TWheelArcs first;
+    TWheelArcs second;
+    const std::vector<std::int64_t>& shared = first.LineArcs(120);
+    EXPECT_EQ(&second.LineArcs(120), &shared);
+    EXPECT_NE(&second.LineArcs(121), &shared);
+    EXPECT_EQ(shared, ArcsOf(120));
+}
+
 }  // namespace
