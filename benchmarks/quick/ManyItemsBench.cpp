@@ -29,6 +29,9 @@ const QByteArray kSliders = ManySliders();
 // again has it.
 class TScenes {
   public:
+    // The module's control is found among the resources the static library brings.
+    TScenes() { engine_.addImportPath("qrc:/qt/qml"); }
+
     QQmlComponent& Of(const QByteArray& qml) {
         QQmlComponent*& component = qml == kWheels ? wheels_ : sliders_;
         if (!component) {

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     qml_register_types_QuorRotationBtn();
     const bool sliders = argc > 1 && std::strcmp(argv[1], "--sliders") == 0;
     QQmlEngine engine;
+    // The module's control is found among the resources the static library brings.
+    engine.addImportPath("qrc:/qt/qml");
     QQmlComponent component(&engine);
     component.setData(sliders ? ManySliders() : ManyWheels(), QUrl("qrc:/scene.qml"));
     QQuickWindow window;
