@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -26,7 +27,8 @@ namespace {
 // A window made from QML with QtQuick.Controls, whose items the test finds by their object names.
 class ControlScene {
   public:
-    explicit ControlScene(const QByteArray& body) {
+    // The style's file selector, as QQmlApplicationEngine has it, chooses the style's own files.
+    explicit ControlScene(const QByteArray& body) : selector(&engine) {
         UseLinkedQuorRotationBtn(engine);
         QQmlComponent component(&engine);
         component.setData(
@@ -64,6 +66,7 @@ class ControlScene {
     }
 
     QQmlEngine engine;
+    QQmlFileSelector selector;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
 };
@@ -108,22 +111,39 @@ TEST(ThumbWheelControlTest, TheFaceIsDrawnInThePaletteOfItsStyleAndPlace) {
             Slider { objectName: "disabledSlider"; orientation: Qt.Vertical; height: 80; enabled: false }
         })");
     ASSERT_TRUE(scene.Show());
+    // Material and Universal draw their controls in colours of their own, whatever a Pane's palette
+    // says; the wheel takes theirs, as its own palette has them.
+    const QByteArray style = qgetenv("QT_QUICK_CONTROLS_STYLE");
+    const bool styleColours = style == "Material" || style == "Universal";
     struct Row {
         const char *wheel, *slider, *group;
+        bool inPane;
     };
-    for (const Row& row : {Row{"inWindow", "windowSlider", "active"}, Row{"inPane", "paneSlider", "active"},
-                           Row{"own", "ownSlider", "active"}, Row{"disabled", "disabledSlider", "disabled"},
-                           Row{"disabledInPane", "disabledPaneSlider", "disabled"}}) {
+    for (const Row& row :
+         {Row{"inWindow", "windowSlider", "active", false}, Row{"inPane", "paneSlider", "active", true},
+          Row{"own", "ownSlider", "active", false}, Row{"disabled", "disabledSlider", "disabled", false},
+          Row{"disabledInPane", "disabledPaneSlider", "disabled", true}}) {
+        if (styleColours && row.inPane) continue;
         SCOPED_TRACE(row.wheel);
         QQuickItem* wheel = scene.Item(row.wheel);
         QObject* slider = scene.Item(row.slider);
         ASSERT_TRUE(wheel && slider);
-        EXPECT_EQ(scene.Colours(wheel), FaceRoles(slider, row.group));
+        QObject* colours = styleColours ? wheel : slider;
+        EXPECT_EQ(scene.Colours(wheel), FaceRoles(colours, row.group));
         // The bevel's top left corner is the shadow, its bottom right the dark.
         const QImage image = scene.window->grabWindow().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = scene.window->effectiveDevicePixelRatio();
-        EXPECT_EQ(image.pixel(scene.At(wheel, {0, 0}) * ratio), PaletteColour(slider, row.group, "shadow"));
-        EXPECT_EQ(image.pixel(scene.At(wheel, {29, 79}) * ratio), PaletteColour(slider, row.group, "dark"));
+        EXPECT_EQ(image.pixel(scene.At(wheel, {0, 0}) * ratio), PaletteColour(colours, row.group, "shadow"));
+        EXPECT_EQ(image.pixel(scene.At(wheel, {29, 79}) * ratio), PaletteColour(colours, row.group, "dark"));
+    }
+    if (styleColours) {
+        // The style's theme shows: a dark surface with light ribs in its dark theme, and the other
+        // way round in its light one. The own palette's colour still wins.
+        const bool dark = qgetenv(("QT_QUICK_CONTROLS_" + style.toUpper() + "_THEME").constData()) == "Dark";
+        QObject* wheel = scene.Item("inWindow");
+        EXPECT_EQ(QColor(PaletteColour(wheel, "active", "button")).lightness() < 128, dark);
+        EXPECT_EQ(QColor(PaletteColour(wheel, "active", "buttonText")).lightness() < 128, !dark);
+        EXPECT_EQ(PaletteColour(scene.Item("own"), "active", "button"), QColor("#804020").rgb());
     }
 }
 
