@@ -58,7 +58,8 @@ void TBitmap::SetSize(int width, int height) {
     if (width == width_ && height == height_) return;
     std::vector<std::uint32_t> resized = WhitePixels(width, height);
     const int keptWidth = std::min(width, width_);
-    const int keptHeight = std::min(height, height_);
+    // Rows of no pixels need no copying, however many there are.
+    const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;
     for (int y = 0; y < keptHeight; ++y) {
         const auto* from = std::as_const(*this).ScanLine(y);
         std::copy(from, from + keptWidth, resized.data() + static_cast<std::size_t>(y) * width);
