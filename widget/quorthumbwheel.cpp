@@ -18,13 +18,12 @@ QuorThumbWheel::QuorThumbWheel(Qt::Orientation orientation, QWidget* parent)
     : QAbstractSlider(parent), d(std::make_unique<QuorThumbWheelPrivate>(*this)) {
     // Focus by Tab and by click, as the style gives a QSlider.
     setFocusPolicy(static_cast<Qt::FocusPolicy>(style()->styleHint(QStyle::SH_Button_FocusPolicy)));
-    // Every pixel comes from the composed face, so Qt need not clear the area first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    d->FitBox();
     setAttribute(Qt::WA_AcceptTouchEvents);
-    // A layout may stretch the wheel along its axis but keeps it at its natural thickness; the base
-    // class turns the policy with the orientation.
+    // A layout grows the wheel along its axis as it grows a slider, and keeps it at its natural
+    // thickness; the base class turns the policy with the orientation.
     setOrientation(orientation);
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred, QSizePolicy::Slider);
+    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Expanding, QSizePolicy::Slider);
     if (orientation == Qt::Horizontal) policy.transpose();
     setSizePolicy(policy);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
@@ -164,13 +163,15 @@ void QuorThumbWheel::setRestValue(int value) {
 }
 
 QSize QuorThumbWheel::sizeHint() const {
-    return orientation() == Qt::Vertical ? QSize(30, 120) : QSize(120, 30);
+    const QSize face = orientation() == Qt::Vertical ? QSize(30, 120) : QSize(120, 30);
+    return face.grownBy(d->BoxMargins());
 }
 
 QSize QuorThumbWheel::minimumSizeHint() const {
     const int across = 2 * d->borderWidth + 1;
     const int along = 2 * d->borderWidth + d->notchWidth + 2 * d->notchSpacing;
-    return orientation() == Qt::Vertical ? QSize(across, along) : QSize(along, across);
+    const QSize face = orientation() == Qt::Vertical ? QSize(across, along) : QSize(along, across);
+    return face.grownBy(d->BoxMargins());
 }
 
 // The range, the steps and the value all move the ribs: they are kept on the step of the slider's
@@ -182,7 +183,19 @@ void QuorThumbWheel::sliderChange(SliderChange change) {
 }
 
 void QuorThumbWheel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) update();
+    switch (event->type()) {
+        case QEvent::StyleChange:
+            d->FitBox();
+            updateGeometry();
+            update();
+            break;
+        case QEvent::PaletteChange:
+        case QEvent::LayoutDirectionChange:
+            update();
+            break;
+        default:
+            break;
+    }
     // The slider's release, and the wheel's rest, may emit signals whose handlers delete the wheel.
     const QPointer<QuorThumbWheel> alive(this);
     QAbstractSlider::changeEvent(event);
@@ -195,7 +208,8 @@ void QuorThumbWheelPrivate::FitRange() {
 }
 
 void QuorThumbWheelPrivate::FitDirection() {
-    model.SetDirection(q.orientation() == Qt::Horizontal, q.invertedAppearance() != q.invertedControls());
+    model.SetDirection(q.orientation() == Qt::Horizontal, q.invertedAppearance() != q.invertedControls(),
+                       q.isRightToLeft());
 }
 
 std::int64_t QuorThumbWheelPrivate::PageSteps() const {

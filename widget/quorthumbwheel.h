@@ -18,12 +18,20 @@ class QuorThumbWheelPrivate;
  *
  * Every pixelsPerStep() pixels of travel along the axis make one singleStep(); the ribs roll pixel by
  * pixel under the pointer while the value moves by whole steps. Up turns a vertical wheel towards
- * its maximum and right a horizontal one, the other way when invertedControls() is set. With
- * wrapping(), the value goes on from the minimum past the maximum and back. With a mass(), a wheel
- * released while moving keeps turning and slows to rest; with springsBack() it returns to its
- * restValue() when released.
+ * its maximum and right a horizontal one, the other way when one of invertedControls() and
+ * invertedAppearance() is set. Under Qt::RightToLeft a horizontal wheel turns the other way again, for
+ * drags as for the Left and Right keys, as a QSlider's handle does. With wrapping(), the value goes on
+ * from the minimum past the maximum and back. With a mass(), a wheel released while moving keeps
+ * turning and slows to rest; with springsBack() it returns to its restValue() when released.
  *
- * The colours follow the widget's palette until the program sets them.
+ * The colours follow the widget's palette until the program sets them. With focus the wheel shows a
+ * ring inside its bevel in the palette's Highlight colour. As a QSlider, it takes QSizePolicy::Expanding
+ * along its axis and QSizePolicy::Fixed across it (turned by setOrientation()), until the program sets
+ * a policy of its own.
+ *
+ * A style sheet's margin, border, background and padding make a box around the wheel's face, as for
+ * any QWidget; the face fills the rectangle inside the padding, and the size hints grow by the box.
+ * Without them the face covers the whole widget.
  */
 class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     Q_OBJECT
@@ -122,9 +130,10 @@ class QUORROTATIONBTN_EXPORT QuorThumbWheel : public QAbstractSlider {
     /// Sets the value a wheel that springs back returns to.
     void setRestValue(int value);
 
-    /// 30 × 120 pixels when vertical, 120 × 30 when horizontal.
+    /// 30 × 120 pixels when vertical, 120 × 30 when horizontal, and the box a style sheet gives around it.
     QSize sizeHint() const override;
-    /// Room for the bevels, and along the axis for one rib with its spacing on either side.
+    /// Room for the bevels, and along the axis for one rib with its spacing on either side, and the box
+    /// a style sheet gives around them.
     QSize minimumSizeHint() const override;
 
   protected:

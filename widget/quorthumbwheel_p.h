@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
+#include <QPainter>
 #include <QPalette>
+#include <QRect>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <cstdint>
@@ -69,7 +72,15 @@ class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
     QColor BevelTopLeft() const;
     QColor BevelBottomRight() const;
     QColor Notch() const;
-    void Compose(double ratio);
+    void Compose(QSize size, double ratio);
+
+    // The box around the face, as a style sheet's margin, border and padding make it; none without one.
+    QRect FaceRect() const;
+    QRect InsideOf(const QRect& outside) const;
+    QMargins BoxMargins() const;
+    void PaintBox(QPainter& painter) const;
+    // Only a face that fills the widget covers every pixel of it.
+    void FitBox();
 
     QuorThumbWheel& q;
 

@@ -103,6 +103,9 @@ bool QuorThumbWheel::event(QEvent* event) {
             if (!isEnabled()) break;
             d->Touch(static_cast<QTouchEvent&>(*event));
             return true;
+        case QEvent::Polish:
+            d->FitBox();
+            break;
         default:
             break;
     }

@@ -10,10 +10,11 @@
 
 using namespace ClassLib;
 
-void QuorThumbWheelPrivate::Compose(double ratio) {
+void QuorThumbWheelPrivate::Compose(QSize size, double ratio) {
     FitDirection();
-    const TWheelFace::Look look{q.width(),
-                                q.height(),
+    const TColor focus = ToTColor(q.palette().color(QPalette::Highlight));
+    const TWheelFace::Look look{size.width(),
+                                size.height(),
                                 q.orientation() == Qt::Vertical,
                                 ToTColor(Background()),
                                 ToTColor(BevelTopLeft()),
@@ -23,17 +24,22 @@ void QuorThumbWheelPrivate::Compose(double ratio) {
                                 notchWidth,
                                 notchSpacing,
                                 0,
-                                q.hasFocus() ? 1 : 0};
+                                q.hasFocus() ? 1 : 0,
+                                focus,
+                                focus};
     face.Compose(bitmap, TWheelFace::AtDevicePixels(look, model.FaceOffset(), ratio));
 }
 
 void QuorThumbWheel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    d->PaintBox(painter);
+    const QRect faceRect = d->FaceRect();
     const double ratio = devicePixelRatioF();
-    d->Compose(ratio);
+    d->Compose(faceRect.size(), ratio);
     if (d->bitmap.Width() == 0 || d->bitmap.Height() == 0) return;
     QImage image(reinterpret_cast<const uchar*>(std::as_const(d->bitmap).ScanLine(0)), d->bitmap.Width(),
                  d->bitmap.Height(), d->bitmap.Width() * 4, QImage::Format_RGB32);
     // At the face's own ratio Qt copies it pixel for pixel.
     image.setDevicePixelRatio(ratio);
-    QPainter(this).drawImage(0, 0, image);
+    painter.drawImage(faceRect.topLeft(), image);
 }

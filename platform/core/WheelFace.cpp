@@ -137,8 +137,6 @@ void TWheelFace::PaintRibs(TCanvas& canvas, const Look& look) {
                                  : Rect(rib.first, first, rib.last, last));
 }
 
-// A white line along the bevel and a black one inside it: one of the two stands out against any
-// bevel and background, the wheel's own colours included.
 void TWheelFace::PaintFocus(TCanvas& canvas, const Look& look) {
     const std::int64_t line = look.focusLine;
     const std::int64_t inset = look.borderwidth;
@@ -147,7 +145,7 @@ void TWheelFace::PaintFocus(TCanvas& canvas, const Look& look) {
     auto fill = [&canvas](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
         canvas.FillRect(Rect(Coordinate(x0), Coordinate(y0), Coordinate(x1), Coordinate(y1)));
     };
-    for (const auto& [ring, color] : {std::pair{0, clWhite}, std::pair{1, clBlack}}) {
+    for (const auto& [ring, color] : {std::pair{0, look.focusOuter}, std::pair{1, look.focusInner}}) {
         const std::int64_t step = ring * line;
         const std::int64_t left = inset + step;
         const std::int64_t top = inset + step;

@@ -33,6 +33,10 @@ class TWheelFace {
         std::int32_t offset = 0;
         // The width of each of the focus ring's two lines; 0 draws no ring.
         int focusLine = 0;
+        // The ring's line along the bevel and the one inside it. White and black tell focus on any
+        // bevel and background; a front end that follows a style gives its focus colour to both.
+        TColor focusOuter = clWhite;
+        TColor focusInner = clBlack;
     };
 
     // The longest bevel, rib or spacing a front end publishes: as long as any widget or item may be,

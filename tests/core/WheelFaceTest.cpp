@@ -89,4 +89,23 @@ TEST(WheelFaceTest, RowWriterMatchesTheCanvasDrawingPixelForPixel) {
     }
 }
 
+// The ring lies just inside the bevel, its outer line first; each line takes the look's colour, white
+// and black unless the front end gives others.
+TEST(WheelFaceTest, FocusRingTakesTheLooksColours) {
+    constexpr TColor kBlue = 0xFF0000;
+    const TWheelFace::Look plain{30, 100, true, clSilver, clGray, clBlack, clDarkGrey, 2, 5, 5, 0, 2};
+    TWheelFace::Look styled = plain;
+    styled.focusOuter = clRed;
+    styled.focusInner = kBlue;
+    for (const auto& [look, outer, inner] :
+         {std::tuple{plain, clWhite, clBlack}, std::tuple{styled, clRed, kBlue}}) {
+        TBitmap bitmap;
+        TWheelFace().Compose(bitmap, look);
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{3, 50}, std::pair{27, 97}, std::pair{15, 2}})
+            EXPECT_EQ(bitmap.Pixel(x, y), outer) << x << "," << y;
+        for (const auto& [x, y] : {std::pair{4, 4}, std::pair{5, 50}, std::pair{25, 95}, std::pair{15, 5}})
+            EXPECT_EQ(bitmap.Pixel(x, y), inner) << x << "," << y;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <vector>
 
 #include "tests/support/SendMouse.h"
@@ -30,6 +31,8 @@ struct Step {
         SetInvertedControls,
         SetSliderPosition,
         SetOrientation,
+        SetInvertedAppearance,
+        SetLayoutDirection,
         Press,
         PressHolding,
         DragTo,
@@ -125,28 +128,41 @@ struct Pair {
                 target.setSliderPosition(step.a);
                 break;
             case Step::SetOrientation:
+                if (target.orientation() != step.a) target.resize(target.size().transposed());
                 target.setOrientation(static_cast<Qt::Orientation>(step.a));
+                break;
+            case Step::SetInvertedAppearance:
+                target.setInvertedAppearance(step.a != 0);
+                break;
+            case Step::SetLayoutDirection:
+                target.setLayoutDirection(static_cast<Qt::LayoutDirection>(step.a));
                 break;
             case Step::Press: {
                 QPoint& at = isWheel ? wheelPointer : sliderPointer;
-                at = isWheel ? QPoint(15, 60) : slider->HandleAt(slider->sliderPosition());
+                at = isWheel ? wheel->rect().center() : slider->HandleAt(slider->sliderPosition());
                 SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
                 break;
             }
             case Step::PressHolding: {
                 QPoint& at = isWheel ? wheelPointer : sliderPointer;
-                at = isWheel ? QPoint(15, 60) : slider->HandleAt(slider->sliderPosition());
+                at = isWheel ? wheel->rect().center() : slider->HandleAt(slider->sliderPosition());
                 SendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton,
                           Qt::LeftButton | Qt::RightButton);
                 break;
             }
             case Step::DragTo: {
                 QPoint& at = isWheel ? wheelPointer : sliderPointer;
-                if (isWheel)
-                    at.ry() -=
-                        (step.a - wheel->sliderPosition()) / wheel->singleStep() * wheel->pixelsPerStep();
-                else
+                if (isWheel) {
+                    // The wheel's pointer goes the way the slider's handle goes for the same values.
+                    const QPoint handle =
+                        slider->HandleAt(step.a) - slider->HandleAt(wheel->sliderPosition());
+                    const int way = wheel->orientation() == Qt::Horizontal ? handle.x() : handle.y();
+                    const int pixels = std::abs(step.a - wheel->sliderPosition()) / wheel->singleStep() *
+                                       wheel->pixelsPerStep() * (way < 0 ? -1 : 1);
+                    at += wheel->orientation() == Qt::Horizontal ? QPoint(pixels, 0) : QPoint(0, pixels);
+                } else {
                     at += slider->HandleAt(step.a) - slider->HandleAt(slider->sliderPosition());
+                }
                 SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
                 break;
             }
@@ -288,6 +304,48 @@ const Sequence kSequences[] = {
       {Step::PressHolding},
       {Step::DragTo, 2},
       {Step::Release}}},
+    {"keys, horizontal, right to left",
+     {{Step::SetOrientation, Qt::Horizontal},
+      {Step::SetLayoutDirection, Qt::RightToLeft},
+      {Step::SetRange, 0, 40},
+      {Step::SetValue, 20},
+      KeyStep(Qt::Key_Right),
+      KeyStep(Qt::Key_Right),
+      KeyStep(Qt::Key_Left),
+      KeyStep(Qt::Key_Up),
+      KeyStep(Qt::Key_Down),
+      KeyStep(Qt::Key_Down)}},
+    {"a drag, horizontal, right to left, then left to right",
+     {{Step::SetOrientation, Qt::Horizontal},
+      {Step::SetLayoutDirection, Qt::RightToLeft},
+      {Step::SetRange, 0, 40},
+      {Step::SetValue, 20},
+      {Step::Press},
+      {Step::DragTo, 17},
+      {Step::DragTo, 25},
+      {Step::Release},
+      {Step::SetLayoutDirection, Qt::LeftToRight},
+      {Step::Press},
+      {Step::DragTo, 22},
+      {Step::Release}}},
+    {"a drag, horizontal, right to left, inverted appearance",
+     {{Step::SetOrientation, Qt::Horizontal},
+      {Step::SetLayoutDirection, Qt::RightToLeft},
+      {Step::SetInvertedAppearance, 1},
+      {Step::SetRange, 0, 40},
+      {Step::SetValue, 20},
+      {Step::Press},
+      {Step::DragTo, 24},
+      {Step::DragTo, 19},
+      {Step::Release}}},
+    {"a drag, vertical, right to left",
+     {{Step::SetLayoutDirection, Qt::RightToLeft},
+      {Step::SetRange, 0, 20},
+      {Step::SetValue, 5},
+      {Step::Press},
+      {Step::DragTo, 9},
+      {Step::DragTo, 3},
+      {Step::Release}}},
     {"a drag with a wide single step",
      {{Step::SetRange, 0, 20},
       {Step::SetSteps, 4, 8},
@@ -324,10 +382,12 @@ TEST(ThumbWheelContract, DefaultsAreAQSlidersButVertical) {
     EXPECT_EQ(wheel.focusPolicy(), slider.focusPolicy());
     EXPECT_EQ(wheel.sizeHint(), QSize(30, 120));
     EXPECT_EQ(QuorThumbWheel(Qt::Horizontal).sizeHint(), QSize(120, 30));
+    EXPECT_EQ(wheel.sizePolicy(), QSlider(Qt::Vertical).sizePolicy());
+    EXPECT_EQ(QuorThumbWheel(Qt::Horizontal).sizePolicy(), QSlider(Qt::Horizontal).sizePolicy());
     wheel.setOrientation(Qt::Horizontal);
+    slider.setOrientation(Qt::Horizontal);
     EXPECT_EQ(wheel.sizeHint(), QSize(120, 30));
-    EXPECT_EQ(wheel.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
-    EXPECT_EQ(wheel.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(wheel.sizePolicy(), slider.sizePolicy());
 }
 
 // Tab reaches the wheel from the widget before it, and a click gives it focus.

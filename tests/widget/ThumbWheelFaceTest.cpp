@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // QuorThumbWheel's face is the class-library wheel's: for the same size, bevel, ribs, colours and
-// offset the screen shows the same pixels, at whatever QT_SCALE_FACTOR CTest runs this program.
+// offset the screen shows the same pixels, at whatever QT_SCALE_FACTOR CTest runs this program. Only
+// the focus ring differs: the new wheel's is in its palette's Highlight colour.
 #include <qpa/qplatformbackingstore.h>
 #include <QBackingStore>
 #include <QPalette>
@@ -138,12 +139,20 @@ TEST(ThumbWheelFace, EqualsTheClassLibraryWheelsPixelForPixel) {
         const double ratio = both.wheel->devicePixelRatioF();
         ASSERT_EQ(face.size(),
                   QSize(DeviceLength(both.wheel->width(), ratio), DeviceLength(both.wheel->height(), ratio)));
+        // None of the wheels' own colours is white or black, so those pixels are the class-library
+        // wheel's ring.
+        const QRgb highlight = both.wheel->palette().color(QPalette::Highlight).rgb();
+        auto expected = [&](int x, int y) {
+            const QRgb pixel = classFace.pixel(x, y);
+            return pixel == qRgb(255, 255, 255) || pixel == qRgb(0, 0, 0) ? highlight : pixel;
+        };
         int mismatched = 0;
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
-                if (face.pixel(x, y) != classFace.pixel(x, y) && ++mismatched <= 5)
+                if (face.pixel(x, y) != expected(x, y) && ++mismatched <= 5)
                     ADD_FAILURE() << "pixel " << x << "," << y;
         EXPECT_EQ(mismatched, 0);
+        EXPECT_EQ(Count(face, QColor(highlight)) > 0, c.focused);
         // Two faces that showed no ribs would be equal for nothing.
         EXPECT_GT(Count(face, QColorOf(kNotch)), 0);
     }

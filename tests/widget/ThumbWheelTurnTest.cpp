@@ -83,8 +83,8 @@ TEST_F(ThumbWheelTurn, RibsRollPixelByPixelWhileTheValueMovesByStep) {
     EXPECT_EQ(FaceOffset(), 12);
 }
 
-// The travel's direction for each orientation and inversion; in every one the ribs roll with the
-// pointer: up, or right, by as many pixels as it moved.
+// The travel's direction for each orientation, inversion and layout direction; in every one the ribs
+// roll with the pointer: up, or right, by as many pixels as it moved.
 TEST_F(ThumbWheelTurn, TravelFollowsTheAxisAndTheInversions) {
     struct Case {
         const char* name;
@@ -93,6 +93,7 @@ TEST_F(ThumbWheelTurn, TravelFollowsTheAxisAndTheInversions) {
         bool invertedControls;
         QPoint motion;
         int value;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
     };
     const Case cases[] = {
         {"up", Qt::Vertical, false, false, {0, -8}, 7},
@@ -105,6 +106,16 @@ TEST_F(ThumbWheelTurn, TravelFollowsTheAxisAndTheInversions) {
         {"left", Qt::Horizontal, false, false, {-8, 0}, 3},
         {"up a horizontal wheel", Qt::Horizontal, false, false, {0, -8}, 5},
         {"right, inverted controls", Qt::Horizontal, false, true, {8, 0}, 3},
+        {"right, right to left", Qt::Horizontal, false, false, {8, 0}, 3, Qt::RightToLeft},
+        {"left, right to left", Qt::Horizontal, false, false, {-8, 0}, 7, Qt::RightToLeft},
+        {"right, right to left, inverted appearance",
+         Qt::Horizontal,
+         true,
+         false,
+         {8, 0},
+         7,
+         Qt::RightToLeft},
+        {"up, right to left", Qt::Vertical, false, false, {0, -8}, 7, Qt::RightToLeft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +126,7 @@ TEST_F(ThumbWheelTurn, TravelFollowsTheAxisAndTheInversions) {
         turned.setValue(5);
         turned.setInvertedAppearance(c.invertedAppearance);
         turned.setInvertedControls(c.invertedControls);
+        turned.setLayoutDirection(c.direction);
         const std::int64_t before = FaceOffsetOf(turned);
         const QPoint at(10, 10);
         SendMouse(turned, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
