@@ -69,8 +69,9 @@ namespace mp = boost::multiprecision;
 using TExtended = mp::number<mp::cpp_bin_float<64, mp::digit_base_2, void, std::int32_t>, mp::et_off>;
 
 // Transcendental functions are worked out 32 bits wider and rounded once to 64 bits, which rounds
-// correctly unless the exact value lies within 2⁻⁹⁶ of a tie. The x87 results are within an ulp of
-// that; the pixels depend on them only after a further rounding to float or double, or to whole pixels.
+// correctly unless the exact value lies within 2⁻⁹⁶ of a tie. The C library's x87 results are within
+// an ulp of that for the arctangent and two for the tangent and cosine; the pixels depend on them
+// only after a further rounding to float or double, or to whole pixels.
 using TWorking = mp::number<mp::cpp_bin_float<96, mp::digit_base_2, void, std::int32_t>, mp::et_off>;
 
 // Nearest integer, halves to even. Where that does not fit a long long, and for no number at all,

@@ -3,9 +3,8 @@
 
 // The portable extended and 128-bit types against the hardware's long double and __int128, step by
 // step on the same values: every rounded step, conversion and comparison bit for bit, and each
-// transcendental function within the unit in the last place its contract allows.
+// transcendental function within the units in the last place its contract allows.
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -60,12 +59,12 @@ bool SameBits(const Portable& p, long double n) {
                                          static_cast<std::uint64_t>(std::ldexp(nFraction, 64));
 }
 
-bool WithinAnUlp(const Portable& p, long double n) {
+bool WithinUlps(const Portable& p, long double n, int ulps) {
     if (!std::isfinite(n)) return SameBits(p, n);
     const long double asLong = static_cast<long double>(p);
     const long double magnitude = std::fabs(n);
     const long double ulp = std::nextafter(magnitude, HUGE_VALL) - magnitude;
-    return std::fabs(asLong - n) <= ulp;
+    return std::fabs(asLong - n) <= ulps * ulp;
 }
 
 // Any long double of the x87 normal range or zero, from a significand and an exponent.
@@ -222,7 +221,7 @@ bool ExtendedStep(FuzzInput& in, TExtendedPair (&r)[4]) {
     if (exact)
         CheckConversions(to);
     else if (reducible || op % 20 == 11)
-        Require(WithinAnUlp(to.portable, to.native));
+        Require(WithinUlps(to.portable, to.native, op % 20 == 11 ? 1 : 2));
     // Later steps start from one value again.
     if (!exact) to.native = static_cast<long double>(to.portable);
     return true;
