@@ -379,10 +379,6 @@ void TCatsEyePainter::Draw(TCanvas& canvas, int imageWidth, int imageHeight, std
     last.version = bitmap.Version();
 }
 
-void DrawCatsEyeOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
-    TCatsEyePainter().Draw(canvas, imageWidth, imageHeight, p);
-}
-
 void DrawCatsEyeByRunsOn(TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p) {
     TEyeArithmetic arithmetic;
     DrawFullEye(canvas, imageWidth, imageHeight, p, arithmetic);

@@ -40,9 +40,7 @@ class TCatsEyePainter {
     std::unique_ptr<TKept> kept_;
 };
 
-// One eye drawn whole, as a new painter draws its first.
-void DrawCatsEyeOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);
-// The same picture drawn as separate runs, each a line of the canvas, and then the outline as its
+// The eye drawn whole as separate runs, each a line of the canvas, and then the outline as its
 // ellipse: every run reaches the canvas as a change of its own. A pen wider than a pixel draws so.
 void DrawCatsEyeByRunsOn(ClassLib::TCanvas& canvas, int imageWidth, int imageHeight, std::uint8_t p);
 }  // namespace QUOR_ARITHMETIC_PATH

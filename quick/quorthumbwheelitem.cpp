@@ -101,7 +101,7 @@ void QuorThumbWheelItem::setWrap(bool wrap) {
 }
 
 void QuorThumbWheelItem::setMass(double seconds) {
-    seconds = ClassLib::TWheelModel::HeldMass(seconds);
+    seconds = ClassLib::TWheelModel::ClampMass(seconds);
     if (seconds == mass_) return;
     mass_ = seconds;
     emit massChanged();
@@ -120,7 +120,7 @@ void QuorThumbWheelItem::setRestValue(double value) {
 }
 
 void QuorThumbWheelItem::SetAppearance(int& length, int to) {
-    to = ClassLib::TWheelFace::HeldLength(to);
+    to = ClassLib::TWheelFace::ClampLength(to);
     if (to == length) return;
     length = to;
     emit lookChanged();
@@ -170,7 +170,7 @@ void QuorThumbWheelItem::FitRange() {
 
 // While the hand or the motion turns the wheel, the ribs stay where they turned it.
 void QuorThumbWheelItem::ChangeValue(double value, bool byUser) {
-    value = model_.HeldToRange(value);
+    value = model_.ClampToRange(value);
     const double before = model_.Value();
     if (!pressed_ && model_.Moving() == ClassLib::TWheelMotion::Kind::None) {
         const std::int64_t offset = model_.Travel().Offset();

@@ -76,7 +76,7 @@ void QuorThumbWheelItem::mousePressEvent(QMouseEvent* event) {
 
 void QuorThumbWheelItem::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_ || finger_.Touching()) return;
-    SlideBy(pointer_.To(event->position().toPoint()));
+    SlideBy(pointer_.MotionTo(event->position().toPoint()));
 }
 
 void QuorThumbWheelItem::mouseReleaseEvent(QMouseEvent*) {

@@ -48,7 +48,7 @@ int QuorThumbWheel::borderWidth() const {
 }
 
 void QuorThumbWheel::setBorderWidth(int width) {
-    d->borderWidth = ClassLib::TWheelFace::HeldLength(width);
+    d->borderWidth = ClassLib::TWheelFace::ClampLength(width);
     updateGeometry();
     update();
 }
@@ -58,7 +58,7 @@ int QuorThumbWheel::notchWidth() const {
 }
 
 void QuorThumbWheel::setNotchWidth(int width) {
-    d->notchWidth = ClassLib::TWheelFace::HeldLength(width);
+    d->notchWidth = ClassLib::TWheelFace::ClampLength(width);
     updateGeometry();
     update();
 }
@@ -68,7 +68,7 @@ int QuorThumbWheel::notchSpacing() const {
 }
 
 void QuorThumbWheel::setNotchSpacing(int spacing) {
-    d->notchSpacing = ClassLib::TWheelFace::HeldLength(spacing);
+    d->notchSpacing = ClassLib::TWheelFace::ClampLength(spacing);
     updateGeometry();
     update();
 }
@@ -143,7 +143,7 @@ double QuorThumbWheel::mass() const {
 }
 
 void QuorThumbWheel::setMass(double seconds) {
-    d->mass = ClassLib::TWheelModel::HeldMass(seconds);
+    d->mass = ClassLib::TWheelModel::ClampMass(seconds);
 }
 
 bool QuorThumbWheel::springsBack() const {

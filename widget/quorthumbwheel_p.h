@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QMargins>
 #include <QPainter>
 #include <QPalette>
@@ -72,7 +71,9 @@ class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
     QColor BevelTopLeft() const;
     QColor BevelBottomRight() const;
     QColor Notch() const;
-    void Compose(QSize size, double ratio);
+    // Composes the face of `size` logical pixels at `ratio` device pixels to a logical one in the
+    // bitmap, which takes the face's size.
+    void Compose(ClassLib::TBitmap& bitmap, QSize size, double ratio);
 
     // The box around the face, as a style sheet's margin, border and padding make it; none without one.
     QRect FaceRect() const;
@@ -102,6 +103,4 @@ class QuorThumbWheelPrivate final : public ClassLib::TWheelHand {
     ClassLib::TFirstFinger finger;
 
     ClassLib::TWheelFace face;
-    ClassLib::TBitmap bitmap;
-    QImage image;
 };

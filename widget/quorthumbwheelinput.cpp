@@ -81,7 +81,7 @@ void QuorThumbWheel::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    d->SlideBy(d->pointer.To(event->position().toPoint()));
+    d->SlideBy(d->pointer.MotionTo(event->position().toPoint()));
 }
 
 void QuorThumbWheel::mouseReleaseEvent(QMouseEvent* event) {

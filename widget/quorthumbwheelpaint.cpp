@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
@@ -10,7 +11,18 @@
 
 using namespace ClassLib;
 
-void QuorThumbWheelPrivate::Compose(QSize size, double ratio) {
+namespace {
+
+// Wheels paint one at a time on the thread that owns widgets, each copying its face out before the
+// next is composed, so one bitmap serves them all.
+TBitmap& ScratchBitmap() {
+    static TBitmap scratch;
+    return scratch;
+}
+
+}  // namespace
+
+void QuorThumbWheelPrivate::Compose(TBitmap& bitmap, QSize size, double ratio) {
     FitDirection();
     const TColor focus = ToTColor(q.palette().color(QPalette::Highlight));
     const TWheelFace::Look look{size.width(),
@@ -35,10 +47,11 @@ void QuorThumbWheel::paintEvent(QPaintEvent*) {
     d->PaintBox(painter);
     const QRect faceRect = d->FaceRect();
     const double ratio = devicePixelRatioF();
-    d->Compose(faceRect.size(), ratio);
-    if (d->bitmap.Width() == 0 || d->bitmap.Height() == 0) return;
-    QImage image(reinterpret_cast<const uchar*>(std::as_const(d->bitmap).ScanLine(0)), d->bitmap.Width(),
-                 d->bitmap.Height(), d->bitmap.Width() * 4, QImage::Format_RGB32);
+    TBitmap& bitmap = ScratchBitmap();
+    d->Compose(bitmap, faceRect.size(), ratio);
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
+    QImage image(reinterpret_cast<const uchar*>(std::as_const(bitmap).ScanLine(0)), bitmap.Width(),
+                 bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
     // At the face's own ratio Qt copies it pixel for pixel.
     image.setDevicePixelRatio(ratio);
     painter.drawImage(faceRect.topLeft(), image);

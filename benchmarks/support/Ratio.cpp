@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +25,7 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
 
     std::map<std::string, double> wallClock;
     std::map<std::string, double> processor;
+    std::map<std::string, std::map<std::string, double>> counters;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown;
@@ -31,6 +34,8 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
             if ((run.run_type == Run::RT_Iteration && !repeated) || run.aggregate_name == "median") {
                 wallClock[run.run_name.function_name] = run.GetAdjustedRealTime();
                 processor[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                for (const auto& [counter, value] : run.counters)
+                    counters[run.run_name.function_name][counter] = value.value;
             }
             if (run.run_type != Run::RT_Iteration || !repeated) shown.push_back(run);
         }
@@ -40,7 +45,8 @@ class TRecordingReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-int RunBenchmarksAndPrintRatios(int argc, char** argv, const std::vector<TRatio>& ratios) {
+int RunBenchmarksAndPrintRatios(int argc, char** argv, const std::vector<TRatio>& ratios,
+                                const std::vector<TCountedRatio>& counted) {
     benchmark::Initialize(&argc, argv);
     TRecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -57,6 +63,25 @@ int RunBenchmarksAndPrintRatios(int argc, char** argv, const std::vector<TRatio>
             continue;
         }
         std::printf("ratio %s %.3f\n", ratio.name.c_str(), measured->second / reference->second);
+    }
+    auto count = [&reporter](const std::string& benchmark,
+                             const std::string& counter) -> std::optional<double> {
+        const auto counts = reporter.counters.find(benchmark);
+        if (counts == reporter.counters.end()) return std::nullopt;
+        const auto value = counts->second.find(counter);
+        if (value == counts->second.end()) return std::nullopt;
+        return value->second;
+    };
+    for (const TCountedRatio& ratio : counted) {
+        const std::optional<double> measured = count(ratio.measured, ratio.counter);
+        const std::optional<double> reference =
+            ratio.reference.empty() ? std::optional<double>(1.0) : count(ratio.reference, ratio.counter);
+        if (!measured || !reference || *reference <= 0) {
+            std::fprintf(stderr, "ratio %s: benchmark or counter missing\n", ratio.name.c_str());
+            status = 1;
+            continue;
+        }
+        std::printf("ratio %s %.3f\n", ratio.name.c_str(), *measured / *reference);
     }
     return status;
 }

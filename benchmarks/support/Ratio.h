@@ -21,6 +21,17 @@ struct TRatio {
     TTimeBase base = TTimeBase::wallClock;
 };
 
+// A figure a benchmark counts rather than times (one of its state.counters, the median of its
+// repetitions), printed as "ratio <name> <value>": over the same counter of `reference`, or as it is
+// when there is no reference.
+struct TCountedRatio {
+    std::string name;
+    std::string counter;
+    std::string measured;
+    std::string reference;
+};
+
 // Runs every registered benchmark, then prints one line per ratio. Returns the process exit code:
-// non-zero when a named benchmark did not run.
-int RunBenchmarksAndPrintRatios(int argc, char** argv, const std::vector<TRatio>& ratios);
+// non-zero when a named benchmark or counter is missing.
+int RunBenchmarksAndPrintRatios(int argc, char** argv, const std::vector<TRatio>& ratios,
+                                const std::vector<TCountedRatio>& counted = {});

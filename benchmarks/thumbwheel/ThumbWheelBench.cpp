@@ -83,11 +83,12 @@ void BM_ThumbWheelFace(benchmark::State& state) {
     wheel->setGeometry(kPlace);
     wheel->setRange(0, 100);
     QuorThumbWheelPrivate& d = QuorThumbWheelPrivate::Of(*wheel);
+    TBitmap bitmap;
     int value = 0;
     for (auto _ : state) {
         wheel->setValue(value);
-        d.Compose(1.0);
-        benchmark::DoNotOptimize(d.bitmap.ScanLine(0));
+        d.Compose(bitmap, d.FaceRect().size(), 1.0);
+        benchmark::DoNotOptimize(bitmap.ScanLine(0));
         benchmark::ClobberMemory();
         value = (value + 1) % 101;
     }

@@ -79,6 +79,7 @@ void TFlywheel::DropOldest() {
 
 void TFlywheel::Track(std::int64_t now, std::int64_t position) {
     if (count_ != 0 && now < SampleAt(count_ - 1).time) now = SampleAt(count_ - 1).time;
+    if (samples_.empty()) samples_.resize(kSamples);
     if (count_ == kSamples) DropOldest();
     samples_[(head_ + count_) % kSamples] = {now, position};
     ++count_;
@@ -110,6 +111,7 @@ bool TFlywheel::Release(std::int64_t now, std::int64_t position) {
     const std::int64_t span = end - start;
     std::int64_t distance = SaturatingSubtract(newest.position, PositionAt(start));
     head_ = count_ = 0;
+    std::vector<Sample>().swap(samples_);
     release_ = end;
     reach_ = duration_ = 0;
     spinMass_ = mass_;

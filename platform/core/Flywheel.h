@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Saturating.h"
 
@@ -62,8 +62,9 @@ class TFlywheel {
     std::int64_t RemainingAt(std::int64_t elapsed) const;
 
     std::int64_t mass_ = 0;
-    // A ring, so that no sample moves as the old ones leave the window.
-    std::array<Sample, kSamples> samples_{};
+    // A ring, so that no sample moves as the old ones leave the window; held only from a press to
+    // its release, so that a wheel at rest keeps none.
+    std::vector<Sample> samples_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;
     std::int64_t release_ = 0;

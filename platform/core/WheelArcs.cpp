@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/SharedCache.h"
 #include "platform/pixels/ExtendedArithmetic.h"
 
 namespace ClassLib {
@@ -53,24 +54,30 @@ std::int64_t WheelArc(std::int32_t c, std::int32_t j) {
     return ArcAtAngle(c, d, static_cast<double>(Arithmetic::Atan(quotient)));
 }
 
-const std::vector<std::int64_t>& TWheelArcs::TableFor(std::int32_t length) {
-    if (length != length_) {
+const std::vector<std::int64_t>& TWheelArcs::LineArcs(std::int32_t length) {
+    if (length != length_ || !table_) {
+        // Never destroyed, so that a wheel that outlives the statics may still let its table go.
+        static auto& tables = *new TSharedCache<std::int32_t, TTable>;
+        table_ = tables.Get(length, [length](TTable& table) { Fill(table, length); });
         length_ = length;
-        const std::int32_t c = length >> 1;
-        arcs_.resize(static_cast<std::size_t>(std::max(length, 0)));
-        for (std::int32_t j = 0; j < length; ++j) arcs_[static_cast<std::size_t>(j)] = WheelArc(c, j);
-        ascending_ = std::all_of(arcs_.begin(), arcs_.end(), [](std::int64_t arc) { return arc >= 0; }) &&
-                     std::is_sorted(arcs_.begin(), arcs_.end());
-        firstLineAtArc_.clear();
-        if (ascending_) {
-            firstLineAtArc_.assign(static_cast<std::size_t>(arcs_.empty() ? 0 : arcs_.back()) + 2, length);
-            std::size_t arc = 0;
-            for (std::int32_t j = 0; j < length; ++j)
-                while (arc <= static_cast<std::size_t>(arcs_[static_cast<std::size_t>(j)]))
-                    firstLineAtArc_[arc++] = j;
-        }
     }
-    return arcs_;
+    return table_->arcs;
+}
+
+void TWheelArcs::Fill(TTable& table, std::int32_t length) {
+    const std::int32_t c = length >> 1;
+    std::vector<std::int64_t>& arcs = table.arcs;
+    arcs.resize(static_cast<std::size_t>(std::max(length, 0)));
+    for (std::int32_t j = 0; j < length; ++j) arcs[static_cast<std::size_t>(j)] = WheelArc(c, j);
+    table.ascending = std::all_of(arcs.begin(), arcs.end(), [](std::int64_t arc) { return arc >= 0; }) &&
+                      std::is_sorted(arcs.begin(), arcs.end());
+    if (table.ascending) {
+        table.firstLineAtArc.assign(static_cast<std::size_t>(arcs.empty() ? 0 : arcs.back()) + 2, length);
+        std::size_t arc = 0;
+        for (std::int32_t j = 0; j < length; ++j)
+            while (arc <= static_cast<std::size_t>(arcs[static_cast<std::size_t>(j)]))
+                table.firstLineAtArc[arc++] = j;
+    }
 }
 
 }  // namespace ClassLib

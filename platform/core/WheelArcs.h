@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ClassLib {
@@ -16,7 +17,8 @@ namespace ClassLib {
 std::int64_t WheelArc(std::int32_t c, std::int32_t j);
 
 // The arcs of every line of one wheel length, and where its ribs fall. Arcs depend on the length
-// alone, so dragging, which only moves the offset added to them, never recomputes them.
+// alone, so dragging, which only moves the offset added to them, never recomputes them, and wheels
+// of one length share them.
 class TWheelArcs {
   public:
     // Calls rib(first, last) for each run [first, last) of lines in [from, to) on which
@@ -26,17 +28,17 @@ class TWheelArcs {
     void ForEachRib(std::int32_t length, std::int32_t from, std::int32_t to, std::int32_t offset,
                     std::int32_t notchwidth, std::int64_t period, Rib rib) {
         if (period <= 0) return;
-        TableFor(length);
+        const std::vector<std::int64_t>& arcs = LineArcs(length);
         // Lines outside the wheel have no arc.
         from = std::clamp(from, 0, std::max(length, 0));
         to = std::clamp(to, from, std::max(length, 0));
-        if (offset >= 0 && ascending_) {
+        if (offset >= 0 && table_->ascending) {
             ForEachRibByArc(from, to, offset, notchwidth, period, rib);
             return;
         }
         // An offset below zero can leave a negative remainder, so each line is tested as defined.
         auto ribbed = [&](std::int32_t line) {
-            return (arcs_[static_cast<std::size_t>(line)] + offset) % period < notchwidth;
+            return (arcs[static_cast<std::size_t>(line)] + offset) % period < notchwidth;
         };
         for (std::int32_t line = from; line < to;) {
             if (!ribbed(line)) {
@@ -49,7 +51,9 @@ class TWheelArcs {
         }
     }
 
-    const std::vector<std::int64_t>& TableFor(std::int32_t length);
+    // The arc of each line of a wheel `length` lines long, worked out again only when the length
+    // changes, and shared with every other wheel of that length.
+    const std::vector<std::int64_t>& LineArcs(std::int32_t length);
 
   private:
     // Arcs that never fall and never go below zero put each rib on the lines whose arc + offset
@@ -58,9 +62,11 @@ class TWheelArcs {
     template <typename Rib>
     void ForEachRibByArc(std::int32_t from, std::int32_t to, std::int32_t offset, std::int32_t notchwidth,
                          std::int64_t period, Rib rib) {
-        const std::int64_t lastArc = arcs_.empty() ? 0 : arcs_.back();
+        const std::vector<std::int64_t>& arcs = table_->arcs;
+        const std::vector<std::int32_t>& firstLineAtArc = table_->firstLineAtArc;
+        const std::int64_t lastArc = arcs.empty() ? 0 : arcs.back();
         auto firstLineAt = [&](std::int64_t arc) {
-            return firstLineAtArc_[static_cast<std::size_t>(std::clamp<std::int64_t>(arc, 0, lastArc + 1))];
+            return firstLineAtArc[static_cast<std::size_t>(std::clamp<std::int64_t>(arc, 0, lastArc + 1))];
         };
         // Ribs wider than their period overlap the next one; they are joined into one run.
         std::int32_t runFirst = 0;
@@ -81,11 +87,17 @@ class TWheelArcs {
         if (runFirst < runLast) rib(runFirst, runLast);
     }
 
+    // A wheel length's arcs, shared by every wheel of that length.
+    struct TTable {
+        bool ascending = false;  // no arc below zero or below the one before it
+        // The first line whose arc is at least a, for a from 0 to one past the last arc.
+        std::vector<std::int32_t> firstLineAtArc;
+        std::vector<std::int64_t> arcs;
+    };
+    static void Fill(TTable& table, std::int32_t length);
+
     std::int32_t length_ = -1;
-    bool ascending_ = false;  // no arc below zero or below the one before it
-    // The first line whose arc is at least a, for a from 0 to one past the last arc.
-    std::vector<std::int32_t> firstLineAtArc_;
-    std::vector<std::int64_t> arcs_;
+    std::shared_ptr<const TTable> table_;
 };
 
 }  // namespace ClassLib

@@ -32,7 +32,7 @@ std::int32_t Coordinate(std::int64_t value) {
 
 }  // namespace
 
-const TBitmap& TWheelFace::FrameFor(TBitmap& bitmap, const Look& look) {
+const TBitmap& TWheelFace::ResizeAndDrawFrame(TBitmap& bitmap, const Look& look) {
     if (bitmap.Width() != look.width) bitmap.SetWidth(look.width);
     if (bitmap.Height() != look.height) bitmap.SetHeight(look.height);
     return frame_.Drawn({look.width, look.height, look.background, look.bevelTopLeft, look.bevelBottomRight,
@@ -40,7 +40,7 @@ const TBitmap& TWheelFace::FrameFor(TBitmap& bitmap, const Look& look) {
 }
 
 void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
-    const TBitmap& frame = FrameFor(bitmap, look);
+    const TBitmap& frame = ResizeAndDrawFrame(bitmap, look);
     const int w = bitmap.Width();
     const int h = bitmap.Height();
     if (w > 0 && h > 0) {
@@ -77,16 +77,6 @@ void TWheelFace::Compose(TBitmap& bitmap, const Look& look) {
     }
 }
 
-void TWheelFace::ComposeByCanvas(TBitmap& bitmap, const Look& look) {
-    const TBitmap& frame = FrameFor(bitmap, look);
-    TCanvas& canvas = bitmap.Canvas();
-    canvas.Draw(0, 0, frame);
-    canvas.Brush.Style = bsSolid;
-    canvas.Pen.Width = 1;
-    PaintRibs(canvas, look);
-    if (look.focusLine > 0) PaintFocus(canvas, look);
-}
-
 TWheelFace::Look TWheelFace::AtDevicePixels(Look look, std::int64_t offset, double ratio) {
     auto device = [ratio](int& length) { length = DeviceLength(length, ratio); };
     for (int* length : {&look.width, &look.height, &look.borderwidth, &look.notchwidth, &look.notchSpacing,
@@ -121,20 +111,6 @@ void TWheelFace::FindRibs(const Look& look) {
                      [this](std::int32_t first, std::int32_t last) {
                          ribs_.push_back({first, last});
                      });
-}
-
-void TWheelFace::PaintRibs(TCanvas& canvas, const Look& look) {
-    FindRibs(look);
-    canvas.Pen.Color = look.notch;
-    canvas.Brush.Color = look.notch;
-    const bool vertical = look.vertical;
-    const std::pair<std::int64_t, std::int64_t> span =
-        LineSpan(look.borderwidth, std::int64_t{vertical ? look.width : look.height} - look.borderwidth);
-    const std::int32_t first = Coordinate(span.first);
-    const std::int32_t last = Coordinate(span.second);
-    for (const Run& rib : ribs_)
-        canvas.FillRect(vertical ? Rect(first, rib.first, last, rib.last)
-                                 : Rect(rib.first, first, rib.last, last));
 }
 
 void TWheelFace::PaintFocus(TCanvas& canvas, const Look& look) {

@@ -43,17 +43,13 @@ class TWheelFace {
     // so that no face is cut short, and short enough that every sum of lengths, at any device-pixel
     // ratio a screen has, stays inside an int.
     static constexpr int kLongestLength = (1 << 24) - 1;
-    static int HeldLength(int length) {
+    static int ClampLength(int length) {
         return length < 0 ? 0 : length > kLongestLength ? kLongestLength : length;
     }
 
     // Composes the face in the bitmap, which takes the look's size: the frame comes over in one block
     // copy and the ribs are filled in over it, straight into the rows.
     void Compose(TBitmap& bitmap, const Look& look);
-
-    // The same face drawn as lines and rectangles on the bitmap's canvas, over a copy of the
-    // frame: what Compose must match pixel for pixel.
-    void ComposeByCanvas(TBitmap& bitmap, const Look& look);
 
     // A look given in logical pixels, its ribs turned by `offset` logical pixels however long the
     // travel, as a window shows it at `ratio` device pixels to a logical one: every length is scaled
@@ -66,9 +62,9 @@ class TWheelFace {
         std::int32_t last;
     };
 
-    const TBitmap& FrameFor(TBitmap& bitmap, const Look& look);
+    // Gives the bitmap the look's size and answers the frame drawn for the look.
+    const TBitmap& ResizeAndDrawFrame(TBitmap& bitmap, const Look& look);
     void FindRibs(const Look& look);
-    void PaintRibs(TCanvas& canvas, const Look& look);
     void PaintFocus(TCanvas& canvas, const Look& look);
 
     TWheelFrame frame_;

@@ -5,9 +5,22 @@
 
 #include <algorithm>
 
+#include "platform/core/SharedCache.h"
 #include "platform/pixels/Canvas.h"
 
 namespace ClassLib {
+
+namespace {
+
+using TFrameCache = TSharedCache<TWheelFrame::Look, TBitmap>;
+
+// Never destroyed, so that a wheel that outlives the statics may still let its frame go.
+TFrameCache& Frames() {
+    static TFrameCache& frames = *new TFrameCache;
+    return frames;
+}
+
+}  // namespace
 
 const TBitmap& TWheelFrame::Drawn(const Look& look) {
     // System colours are compared as drawn, so a changed desktop palette composes afresh.
@@ -15,18 +28,23 @@ const TBitmap& TWheelFrame::Drawn(const Look& look) {
     drawn.background = ColorToRGB(look.background);
     drawn.bevelTopLeft = ColorToRGB(look.bevelTopLeft);
     drawn.bevelBottomRight = ColorToRGB(look.bevelBottomRight);
-    if (!composed_ || drawn != look_) Compose(drawn);
-    return bitmap_;
+    if (!bitmap_ || drawn != look_) {
+        bitmap_ = Frames().Get(drawn, [&drawn](TBitmap& bitmap) { Compose(bitmap, drawn); });
+        look_ = drawn;
+    }
+    return *bitmap_;
+}
+
+std::size_t TWheelFrame::SharedFrames() {
+    return Frames().Size();
 }
 
 // Light falls from the top left: the top and left edges of each ring take the top-left colour.
-void TWheelFrame::Compose(const Look& look) {
-    composed_ = true;
-    look_ = look;
-    bitmap_.SetSize(look.width, look.height);
-    const int w = bitmap_.Width();
-    const int h = bitmap_.Height();
-    TCanvas& canvas = bitmap_.Canvas();
+void TWheelFrame::Compose(TBitmap& bitmap, const Look& look) {
+    bitmap.SetSize(look.width, look.height);
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    TCanvas& canvas = bitmap.Canvas();
     canvas.Brush.Color = look.background;
     canvas.Brush.Style = bsSolid;
     canvas.FillRect(Rect(0, 0, w, h));

@@ -3,13 +3,17 @@
 
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Color.h"
 
 namespace ClassLib {
 
 // The part of the wheel's face that does not turn: the background and the bevel rings. It is
-// composed again only when its size or look changes; each paint starts from a copy of it.
+// composed again only when its size or look changes, and frames of equal looks share one bitmap;
+// each paint starts from a copy of it.
 class TWheelFrame {
   public:
     struct Look {
@@ -24,12 +28,14 @@ class TWheelFrame {
 
     const TBitmap& Drawn(const Look& look);
 
-  private:
-    void Compose(const Look& look);
+    // How many distinct frames the wheels of the process hold.
+    static std::size_t SharedFrames();
 
-    bool composed_ = false;
+  private:
+    static void Compose(TBitmap& bitmap, const Look& look);
+
     Look look_;
-    TBitmap bitmap_;
+    std::shared_ptr<const TBitmap> bitmap_;
 };
 
 }  // namespace ClassLib

@@ -31,7 +31,7 @@ void TWheelModel::SetIntegerRange(std::int64_t minimum, std::int64_t maximum, st
     const auto span = static_cast<std::int64_t>(to_ - from_);
     const auto whole = static_cast<std::int64_t>(step_);
     steps_ = std::min((span + whole - 1) / whole, kMostSteps);
-    Fit();
+    FitTravelToGrid();
 }
 
 void TWheelModel::SetRealRange(double from, double to, double stepSize) {
@@ -51,17 +51,17 @@ void TWheelModel::SetRealRange(double from, double to, double stepSize) {
     const double steps = std::ceil(span / step_ - kRoundingError);
     // A span of no number has no steps, and an infinite one the most.
     steps_ = steps > 0.0 ? static_cast<std::int64_t>(std::min(steps, static_cast<double>(kMostSteps))) : 0;
-    Fit();
+    FitTravelToGrid();
 }
 
 void TWheelModel::SetPixelsPerStep(std::int32_t pixels) {
     pixelsPerStep_ = std::max<std::int32_t>(pixels, 1);
-    Fit();
+    FitTravelToGrid();
 }
 
 void TWheelModel::SetWrapping(bool wrapping) {
     wrapping_ = wrapping;
-    Fit();
+    FitTravelToGrid();
 }
 
 void TWheelModel::SetDirection(bool horizontal, bool reversed, bool mirrored) {
@@ -70,20 +70,20 @@ void TWheelModel::SetDirection(bool horizontal, bool reversed, bool mirrored) {
     reversed_ = reversed != mirrored_;
 }
 
-void TWheelModel::Fit() {
-    value_ = HeldToRange(value_);
+void TWheelModel::FitTravelToGrid() {
+    value_ = ClampToRange(value_);
     travel_.SetRange(steps_, pixelsPerStep_, wrapping_);
     travel_.ForgetLaps();
     travel_.SetStep(StepOf(value_));
 }
 
-double TWheelModel::HeldToRange(double value) const {
+double TWheelModel::ClampToRange(double value) const {
     if (!std::isfinite(value)) return from_;
     return std::clamp(value, std::min(from_, to_), std::max(from_, to_));
 }
 
 std::int64_t TWheelModel::StepOf(double value) const {
-    value = HeldToRange(value);
+    value = ClampToRange(value);
     if (value == to_) return steps_;
     if (integral_) {
         const auto from = static_cast<std::int64_t>(from_);
@@ -100,11 +100,11 @@ double TWheelModel::ValueOfStep(std::int64_t step) const {
         const std::int64_t value = static_cast<std::int64_t>(from_) + step * static_cast<std::int64_t>(step_);
         return static_cast<double>(std::min(value, static_cast<std::int64_t>(to_)));
     }
-    return HeldToRange(from_ + (to_ >= from_ ? 1.0 : -1.0) * static_cast<double>(step) * step_);
+    return ClampToRange(from_ + (to_ >= from_ ? 1.0 : -1.0) * static_cast<double>(step) * step_);
 }
 
 double TWheelModel::SetValue(double value) {
-    value_ = HeldToRange(value);
+    value_ = ClampToRange(value);
     if (travel_.Step() != StepOf(value_)) travel_.SetStep(StepOf(value_));
     return value_;
 }
@@ -186,10 +186,10 @@ void TWheelModel::Drag(std::int64_t now, std::int64_t pixels) {
 TWheelMotion::Kind TWheelModel::Release(std::int64_t now, double mass, bool springsBack, double restValue,
                                         double value) {
     constexpr double kNanoseconds = 1e9;
-    restValue_ = HeldToRange(restValue);
+    restValue_ = ClampToRange(restValue);
     const std::int64_t restOffset = SaturatingMultiply(StepOf(restValue_), travel_.PixelsPerStep());
-    return motion_.Release(now, std::llround(HeldMass(mass) * kNanoseconds), springsBack, travel_.Offset(),
-                           restOffset, HeldToRange(value) == restValue_);
+    return motion_.Release(now, std::llround(ClampMass(mass) * kNanoseconds), springsBack, travel_.Offset(),
+                           restOffset, ClampToRange(value) == restValue_);
 }
 
 bool TWheelModel::Spin(std::int64_t now) {
@@ -210,7 +210,7 @@ double TWheelModel::Return(std::int64_t now) {
     return step == StepOf(restValue_) ? restValue_ : ValueOfStep(step);
 }
 
-double TWheelModel::HeldMass(double seconds) {
+double TWheelModel::ClampMass(double seconds) {
     constexpr double kHeaviest = static_cast<double>(TFlywheel::kMaxMass) / 1e9;
     return seconds > 0.0 ? std::min(seconds, kHeaviest) : 0.0;
 }

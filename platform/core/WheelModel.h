@@ -43,8 +43,8 @@ class TWheelModel {
     // alike; a vertical one it leaves as it is.
     void SetDirection(bool horizontal, bool reversed, bool mirrored = false);
 
-    // The value held to the range; a value that is no number is the range's start.
-    double HeldToRange(double value) const;
+    // The value clamped to the range; a value that is no number is the range's start.
+    double ClampToRange(double value) const;
     // The step a value lies on, the last one for `to`.
     std::int64_t StepOf(double value) const;
     // The first value of a step, `to` for the last one.
@@ -55,7 +55,7 @@ class TWheelModel {
     // already (a drag's pixels within the step stay). Answers the value held.
     double SetValue(double value);
     // The front end's value, kept while the ribs stay where they are, as during a drag.
-    void StoreValue(double value) { value_ = HeldToRange(value); }
+    void StoreValue(double value) { value_ = ClampToRange(value); }
     double Value() const { return value_; }
     // The ribs come to rest on the first pixel of the value's step.
     void Settle();
@@ -113,12 +113,12 @@ class TWheelModel {
     // on its own step, else the first value of the step.
     double Return(std::int64_t now);
     // A mass in seconds as the flywheel takes it: 0 .. 100, anything not above 0 turning it off.
-    static double HeldMass(double seconds);
+    static double ClampMass(double seconds);
 
   private:
     // Rebuilds the travel for the grid and rests the ribs on the value's step, the laps forgotten.
     // The value itself is the front end's to hold to the new range, and to announce.
-    void Fit();
+    void FitTravelToGrid();
 
     bool integral_ = true;
     double from_ = 0.0;

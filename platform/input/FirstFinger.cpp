@@ -48,7 +48,7 @@ void TFirstFinger::Walk(QTouchEvent& event, TWheelHand& hand, const QPointer<QOb
                     hand.Take();
                     break;
                 case Change::Move:
-                    hand.SlideBy(travel_.To(at));
+                    hand.SlideBy(travel_.MotionTo(at));
                     break;
                 case Change::Up:
                     hand.LetGo();

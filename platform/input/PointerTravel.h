@@ -12,7 +12,8 @@ namespace ClassLib {
 class TPointerTravel {
   public:
     void Start(QPoint at) { last_ = at; }
-    QPoint To(QPoint at) {
+    // The motion from the last place to `at`, which becomes the last place.
+    QPoint MotionTo(QPoint at) {
         const QPoint motion = at - last_;
         last_ = at;
         return motion;

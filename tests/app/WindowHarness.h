@@ -8,10 +8,10 @@
 #include <QTest>
 #include <memory>
 
-#include "app/CatsEye.h"
 #include "app/Unit1.h"
 #include "platform/pixels/Canvas.h"
 #include "tests/controls/WheelHarness.h"
+#include "tests/eye/EyeProbe.h"
 
 // The demonstrator's window, built from its layout as the program builds it, with the wheel driven
 // by mouse events the way a user drags it.
@@ -35,14 +35,18 @@ class WindowTest : public ::testing::Test {
         Release();
     }
 
-    // The eye for p as drawn on a bitmap that starts in `background`.
+    // The eye for p as its rules define it, on a bitmap that starts in `background`.
+    static std::unique_ptr<ClassLib::TBitmap> ExpectedEye(QSize size, std::uint8_t p,
+                                                          ClassLib::TColor background = ClassLib::clWhite) {
+        auto bitmap = std::make_unique<ClassLib::TBitmap>(size.width(), size.height());
+        bitmap->Canvas().Brush.Color = background;
+        bitmap->Canvas().FillRect(ClassLib::Rect(0, 0, size.width(), size.height()));
+        PaintExpectedEye(*bitmap, p);
+        return bitmap;
+    }
     static std::unique_ptr<ClassLib::TBitmap> ExpectedEye(int size, std::uint8_t p,
                                                           ClassLib::TColor background = ClassLib::clWhite) {
-        auto bitmap = std::make_unique<ClassLib::TBitmap>(size, size);
-        bitmap->Canvas().Brush.Color = background;
-        bitmap->Canvas().FillRect(ClassLib::Rect(0, 0, size, size));
-        DrawCatsEyeOn(bitmap->Canvas(), size, size, p);
-        return bitmap;
+        return ExpectedEye(QSize(size, size), p, background);
     }
     static bool SamePixels(const ClassLib::TBitmap& a, const ClassLib::TBitmap& b) {
         if (a.Width() != b.Width() || a.Height() != b.Height()) return false;

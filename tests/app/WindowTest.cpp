@@ -12,6 +12,10 @@ namespace {
 
 TEST_F(WindowTest, StartsWithTheWheelAtZeroNoPictureAndAnEmptyReadOut) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("cats eye demonstrator"));
+    // The layout sets the wheel's properties in their published order, each taking effect.
+    EXPECT_EQ(Wheel().orientation(), TQuorRotationBtn::orVertical);
+    EXPECT_EQ(Wheel().maximum(), 100);
+    EXPECT_EQ(Wheel().pixelratio(), 4);
     EXPECT_EQ(Wheel().position(), 0);
     EXPECT_EQ(Inspect::PixelPos(Wheel()), 0);
     EXPECT_EQ(Inspect::PixelMax(Wheel()), 403);
@@ -19,6 +23,9 @@ TEST_F(WindowTest, StartsWithTheWheelAtZeroNoPictureAndAnEmptyReadOut) {
     EXPECT_TRUE(window->percText->text().isEmpty());
     EXPECT_EQ(window->Image1->geometry(), QRect(192, 8, 145, 145));
     EXPECT_EQ(Wheel().geometry(), QRect(152, 24, 30, 100));
+    ASSERT_NE(Inspect::Bitmap(Wheel()), nullptr);
+    EXPECT_EQ(Inspect::Bitmap(Wheel())->Width(), 30);
+    EXPECT_EQ(Inspect::Bitmap(Wheel())->Height(), 100);
 }
 
 TEST_F(WindowTest, DraggingFourPixelsShowsOneAndItsEye) {
@@ -108,11 +115,7 @@ TEST_P(ScaledWindowTest, DrawsTheEyeAtEveryScale) {
 
     DragUp(200);
     EXPECT_EQ(window->percText->text(), QStringLiteral("50"));
-    auto expected = std::make_unique<TBitmap>(image.width(), image.height());
-    expected->Canvas().Brush.Color = clWhite;
-    expected->Canvas().FillRect(Rect(0, 0, image.width(), image.height()));
-    DrawCatsEyeOn(expected->Canvas(), image.width(), image.height(), 50);
-    EXPECT_TRUE(SamePixels(*window->Image1->Picture(), *expected));
+    EXPECT_TRUE(SamePixels(*window->Image1->Picture(), *ExpectedEye(image, 50)));
 }
 
 // After a reset the image is the face colour, so every pixel a run ever paints shows. Turned through

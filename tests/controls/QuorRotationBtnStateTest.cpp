@@ -5,7 +5,6 @@
 
 #include "tests/controls/WheelHarness.h"
 #include "tests/support/ScreenProbe.h"
-#include "ui_WheelLayout.h"
 
 using namespace ClassLib;
 
@@ -86,23 +85,6 @@ TEST_F(WheelTest, OrientationSwapsSidesOnlyWhenTheyDisagree) {
         EXPECT_EQ(wheel->orientation(), c.to);
         EXPECT_EQ(QPoint(wheel->Left(), wheel->Top()), QPoint(10, 20));
     }
-}
-
-TEST(WheelLayoutTest, LayoutAppliesThePropertiesInPublishedOrder) {
-    QWidget window;
-    Ui::WheelLayout layout;
-    layout.setupUi(&window);
-    const TQuorRotationBtn& wheel = *layout.percBtn;
-    EXPECT_EQ(QRect(wheel.Left(), wheel.Top(), wheel.Width(), wheel.Height()), QRect(152, 24, 30, 100));
-    EXPECT_EQ(wheel.orientation(), TQuorRotationBtn::orVertical);
-    EXPECT_EQ(wheel.position(), 0);
-    EXPECT_EQ(wheel.maximum(), 100);
-    EXPECT_EQ(wheel.pixelratio(), 4);
-    EXPECT_EQ(Inspect::PixelPos(wheel), 0);
-    EXPECT_EQ(Inspect::PixelMax(wheel), 403);
-    ASSERT_NE(Inspect::Bitmap(wheel), nullptr);
-    EXPECT_EQ(Inspect::Bitmap(wheel)->Width(), 30);
-    EXPECT_EQ(Inspect::Bitmap(wheel)->Height(), 100);
 }
 
 // A wheel may be shown as a window by itself: set up before it is shown, it only composes its face;

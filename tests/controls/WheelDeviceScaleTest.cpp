@@ -14,11 +14,11 @@
 #include <cmath>
 #include <ostream>
 
-#include "platform/core/WheelFace.h"
 #include "platform/glue/Image.h"
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/DeviceLength.h"
 #include "tests/controls/WheelHarness.h"
+#include "tests/core/WheelFaceByCanvas.h"
 #include "tests/support/ScreenProbe.h"
 
 using namespace ClassLib;
@@ -144,7 +144,7 @@ TEST_P(WheelDeviceScaleTest, ScreenShowsTheFaceComposedAtScaledLengths) {
     ASSERT_EQ(Inspect::PixelPos(*wheel), tested.travel);
 
     TBitmap expected;
-    TWheelFace().Compose(
+    DrawWheelFaceByCanvas(
         expected, {vertical ? scale->width : scale->height, vertical ? scale->height : scale->width, vertical,
                    kFace, kLight, kShade, kNotch, scale->borderwidth, scale->notchwidth, scale->notchSpacing,
                    DeviceLength(Offset(), scale->factor), tested.focused ? scale->focusLine : 0});
@@ -191,8 +191,8 @@ TEST_F(WheelAtScale, FollowsAChangeOfItsScreensScale) {
 
     auto device = [ratio](int length) { return DeviceLength(length, ratio); };
     TBitmap expected;
-    TWheelFace().Compose(expected, {device(30), device(120), true, kFace, kLight, kShade, kNotch, device(2),
-                                    device(5), device(5), device(Offset()), 0});
+    DrawWheelFaceByCanvas(expected, {device(30), device(120), true, kFace, kLight, kShade, kNotch, device(2),
+                                     device(5), device(5), device(Offset()), 0});
     ExpectShows(host, expected, false);
 }
 

@@ -80,7 +80,7 @@ TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
     TWheelArcs arcs;
     for (const std::int32_t length : {20862, 40000, 65537, 200001}) {
         const std::int32_t c = length >> 1;
-        const auto& table = arcs.TableFor(length);
+        const auto& table = arcs.LineArcs(length);
         ASSERT_EQ(table.size(), static_cast<std::size_t>(length));
         for (std::int32_t j = 0; j < length; ++j) {
             const double surface = c * std::acos(static_cast<double>(c - j) / c);
@@ -95,6 +95,16 @@ TEST(WheelArcsTest, ArcsOfLongWheelsFollowTheSurface) {
         const double surface = c * std::acos(static_cast<double>(c - j) / c);
         EXPECT_LE(std::abs(static_cast<double>(WheelArc(c, j)) - surface), 1.0) << "line " << j;
     }
+}
+
+// Arcs depend on the length alone, so wheels of one length share one table.
+TEST(WheelArcsTest, WheelsOfOneLengthShareTheirArcs) {
+    TWheelArcs first;
+    TWheelArcs second;
+    const std::vector<std::int64_t>& shared = first.LineArcs(120);
+    EXPECT_EQ(&second.LineArcs(120), &shared);
+    EXPECT_NE(&second.LineArcs(121), &shared);
+    EXPECT_EQ(shared, ArcsOf(120));
 }
 
 }  // namespace

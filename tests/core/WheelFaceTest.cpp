@@ -9,6 +9,7 @@
 
 #include "platform/core/WheelFace.h"
 #include "platform/pixels/Bitmap.h"
+#include "tests/core/WheelFaceByCanvas.h"
 
 using namespace ClassLib;
 
@@ -45,6 +46,9 @@ std::vector<TWheelFace::Look> Looks() {
     TWheelFace::Look focused = window;
     focused.focusLine = 2;
     looks.push_back(focused);
+    focused.focusOuter = clRed;
+    focused.focusInner = clBtnFace;
+    looks.push_back(focused);
     // Lengths no front end passes, which the core still draws soundly: a bevel below zero with an
     // offset below zero, bevels and ribs at the ends of an int, a period past 32 bits.
     for (const auto& [border, notch, spacing, offset, focus] :
@@ -70,14 +74,13 @@ std::vector<TWheelFace::Look> Looks() {
 
 TEST(WheelFaceTest, RowWriterMatchesTheCanvasDrawingPixelForPixel) {
     TWheelFace rows;
-    TWheelFace lines;
     TBitmap written;
     TBitmap drawn;
     for (const TWheelFace::Look& look : Looks()) {
         // The same bitmap and face again and again, as a wheel paints: nothing of the last face may
         // show through the next.
         rows.Compose(written, look);
-        lines.ComposeByCanvas(drawn, look);
+        DrawWheelFaceByCanvas(drawn, look);
         SCOPED_TRACE(testing::Message()
                      << look.width << "x" << look.height << (look.vertical ? " upright" : " lying")
                      << " bevel " << look.borderwidth << " offset " << look.offset);

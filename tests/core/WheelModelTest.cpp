@@ -263,8 +263,8 @@ TEST(WheelModelTest, TheReleaseHandsTheWheelToTheSpringOrTheFlywheel) {
     ASSERT_EQ(model.Release(now, 1.0, false, 0, 55), TWheelMotion::Kind::Flywheel);
     while (!model.AtRest(now)) model.Spin(now += 16 * kMs);
     EXPECT_EQ(model.Travel().Offset(), model.Travel().MaxOffset());
-    EXPECT_EQ(TWheelModel::HeldMass(-1), 0);
-    EXPECT_EQ(TWheelModel::HeldMass(1000), 100);
+    EXPECT_EQ(TWheelModel::ClampMass(-1), 0);
+    EXPECT_EQ(TWheelModel::ClampMass(1000), 100);
 }
 
 }  // namespace

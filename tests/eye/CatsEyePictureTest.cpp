@@ -78,4 +78,27 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"TallAllRed", 167, 168, 100, -1, -1, clWhite, clWhite}),
     [](const testing::TestParamInfo<PictureCase>& tested) { return tested.param.name; });
 
+// Every percentage, at the window's size and at sizes whose discs are cut by the image or taller
+// than wide, gives the eye its rules define.
+TEST(CatsEyeRules, EveryPercentageDrawsTheEyeItsRulesDefine) {
+    struct Size {
+        int width;
+        int height;
+        int pStep;
+    };
+    for (const Size size : {Size{145, 145, 1}, Size{111, 112, 1}, Size{400, 400, 7}, Size{9, 60, 3},
+                            Size{600, 20, 5}, Size{1, 1, 51}, Size{2, 3, 17}}) {
+        for (int p = 0; p <= 255; p += size.pStep) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", p " << p);
+            TBitmap drawn(size.width, size.height);
+            TDrawnEye::Fill(drawn);
+            TCatsEyePainter().Draw(drawn.Canvas(), size.width, size.height, static_cast<std::uint8_t>(p));
+            TBitmap expected(size.width, size.height);
+            TDrawnEye::Fill(expected);
+            PaintExpectedEye(expected, static_cast<std::uint8_t>(p));
+            ASSERT_EQ(FirstDifference(drawn, expected), "");
+        }
+    }
+}
+
 }  // namespace

@@ -67,7 +67,7 @@ void ExpectRowsAsRuns(const RowsCase& c) {
         TBitmap byRows(c.bitmapWidth, c.bitmapHeight);
         TDrawnEye::Fill(byRows);
         TAreaBox rowsCanvas(byRows);
-        DrawCatsEyeOn(rowsCanvas, c.width, c.height, p);
+        TCatsEyePainter().Draw(rowsCanvas, c.width, c.height, p);
 
         ASSERT_EQ(FirstDifference(byRows, byRuns), "");
         EXPECT_EQ(rowsCanvas.PenPos().X, runsCanvas.PenPos().X);

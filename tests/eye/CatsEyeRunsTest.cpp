@@ -118,7 +118,7 @@ TEST(CatsEyeRuns, SizesPastTheBitmapDrawOnlyWhatReachesIt) {
             TBitmap bitmap(20, 20);
             TCanvas& canvas = bitmap.Canvas();
             if (whole)
-                DrawCatsEyeOn(canvas, w, h, 50);
+                TCatsEyePainter().Draw(canvas, w, h, 50);
             else
                 DrawCatsEyeByRunsOn(canvas, w, h, 50);
             int white = 0;

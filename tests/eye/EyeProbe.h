@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/CatsEye.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
+#include "platform/pixels/ExtendedArithmetic.h"
 
 // What the image holds before a drawing: neither of the eye's colours nor the outline's.
 inline constexpr ClassLib::TColor kBefore = ClassLib::clSilver;
@@ -29,6 +31,38 @@ inline std::optional<int> ChordHalf(int r, int y) {
 inline bool InChord(int r, int x, int y) {
     const std::optional<int> half = ChordHalf(r, y);
     return half && x >= r - *half && x < r + *half;
+}
+
+// The eye for p as its rules define it, painted pixel by pixel over the whole bitmap, the image: each
+// row's chord is white above the row where the sector's edges meet the circle and red below it; the
+// rows between that row and the centre row are the other colour between the edges, which lie
+// round((y − r) × slope) columns either side of the centre, and then the outline goes over them.
+// The sector's half-angle, slope and cosine are the eye's own numbers, kept in the precisions that
+// decide where its edges land.
+inline void PaintExpectedEye(ClassLib::TBitmap& image, std::uint8_t p) {
+    namespace Arithmetic = ClassLib::Arithmetic;
+    using Arithmetic::TExtended;
+    const float angle = static_cast<float>(TExtended(p) * Arithmetic::Hundredth() * Arithmetic::Pi());
+    const float slope = p == 50 ? 10000.0f : static_cast<float>(Arithmetic::Tan(TExtended(angle)));
+    const int r = image.Width() / 2;
+    const long long meet = Arithmetic::RoundHalfEven((Arithmetic::Cos(TExtended(angle)) + 1) * TExtended(r));
+    for (int y = 0; y < image.Height(); ++y) {
+        const std::optional<int> half = ChordHalf(r, y);
+        if (!half) continue;
+        const bool belowMeet = y > meet;
+        const bool belowCentre = y > r;
+        const ClassLib::TColor outer = belowMeet ? ClassLib::clRed : ClassLib::clWhite;
+        const ClassLib::TColor inner = belowMeet ? ClassLib::clWhite : ClassLib::clRed;
+        // The product of a row number and a float is exact in a double, so this rounds it once.
+        const long long edge = std::llrint(static_cast<double>(y - r) * static_cast<double>(slope));
+        const long long wedge = belowMeet == belowCentre ? 0 : std::clamp<long long>(edge, 0, *half);
+        for (int x = r - *half; x < r + *half; ++x)
+            image.SetPixel(x, y, x >= r - wedge && x < r + wedge ? inner : outer);
+    }
+    ClassLib::TCanvas& outline = image.Canvas();
+    outline.Brush.Style = ClassLib::bsClear;
+    outline.Pen.Color = ClassLib::clBlack;
+    outline.Ellipse(0, 0, image.Width(), image.Height());
 }
 
 // A canvas that also copies each row a run paints, as it stands once that run is done. The outline

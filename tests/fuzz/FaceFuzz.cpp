@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/WheelFace.h"
+#include "tests/core/WheelFaceByCanvas.h"
 #include "tests/fuzz/FuzzInput.h"
 
 using namespace ClassLib;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flags & 2) {
         // As the widget and the item pass it: lengths held by the front end, scaled to the screen.
         for (int* length : {&look.borderwidth, &look.notchwidth, &look.notchSpacing})
-            *length = TWheelFace::HeldLength(*length);
+            *length = TWheelFace::ClampLength(*length);
         const double ratio = 1.0 + (flags >> 2) / 16.0;
         const std::int64_t offset = in.Take<std::int64_t>();
         const int width = look.width;
@@ -38,11 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (look.width > 2 * width + 1 || look.height > 2 * height + 1) return 0;
     }
     TWheelFace rows;
-    TWheelFace canvas;
     TBitmap byRows;
     TBitmap byCanvas;
     rows.Compose(byRows, look);
-    canvas.ComposeByCanvas(byCanvas, look);
+    DrawWheelFaceByCanvas(byCanvas, look);
     for (int y = 0; y < byRows.Height(); ++y)
         for (int x = 0; x < byRows.Width(); ++x)
             if (byRows.Pixel(x, y) != byCanvas.Pixel(x, y)) std::abort();

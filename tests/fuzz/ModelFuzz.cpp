@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         (void)model.FaceOffset();
         const double value = model.Value();
-        if (model.HeldToRange(value) != value) std::abort();
+        if (model.ClampToRange(value) != value) std::abort();
     }
     return 0;
 }

@@ -56,7 +56,7 @@ TEST_P(EyeSweepTest, EveryPercentageStaysInsideTheImageAndItsDisc) {
 
         TBitmap larger(width + kMargin, height + kMargin);
         TDrawnEye::Fill(larger);
-        DrawCatsEyeOn(larger.Canvas(), width, height, static_cast<std::uint8_t>(p));
+        TCatsEyePainter().Draw(larger.Canvas(), width, height, static_cast<std::uint8_t>(p));
         for (int y = 0; y < larger.Height(); ++y) {
             const std::uint32_t* row = larger.ScanLine(y);
             if (y >= height) {

@@ -59,7 +59,7 @@ void PrintEyes(std::FILE* out) {
             canvas.Brush.Style = bsSolid;
             canvas.Brush.Color = clSilver;
             canvas.FillRect(Rect(0, 0, size, size));
-            DrawCatsEyeOn(canvas, size, size, static_cast<std::uint8_t>(p));
+            TCatsEyePainter().Draw(canvas, size, size, static_cast<std::uint8_t>(p));
             TDigest digest;
             for (int y = 0; y < size; ++y) {
                 const std::uint32_t* row = image.ScanLine(y);
@@ -75,7 +75,7 @@ void PrintWheels(std::FILE* out) {
     TWheelArcs arcs;
     for (const std::int32_t length : WheelLengths()) {
         TDigest table;
-        for (const std::int64_t arc : arcs.TableFor(length)) table.Add(static_cast<std::uint64_t>(arc));
+        for (const std::int64_t arc : arcs.LineArcs(length)) table.Add(static_cast<std::uint64_t>(arc));
         TDigest ribs;
         for (const std::int32_t offset : {0, 1, 403, -5})
             for (const auto& [notchwidth, period] : {std::pair{5, 10}, std::pair{3, 7}, std::pair{1, 2}})

@@ -19,25 +19,32 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/CatsEye.h"
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/eye/EyeProbe.h"
 #include "tests/program/RunningProgram.h"
+#include "tests/program/StoredLayout.h"
 #include "tests/program/WheelModel.h"
 
 using namespace ClassLib;
 
 namespace {
 
-// Where the window's layout puts its frame on the screen: its outer size and place.
-const QRect kStoredFrame(1092, 110, 395, 217);
-// Where the window's layout puts things, in client coordinates.
-const QRect kButton1(8, 16, 75, 25);
-const QRect kPercText(48, 64, 57, 25);
-const QRect kPercBtn(152, 24, 30, 100);
-const QRect kImage1(192, 8, 145, 145);
+// The layout the program's window is built from.
+const StoredLayout& Layout() {
+    static const StoredLayout layout = StoredLayout::Read(QStringLiteral(CATSEYE_WINDOW_LAYOUT));
+    return layout;
+}
+
+// Where the window's layout puts a widget: the window's outer frame on the screen, and each control
+// in client coordinates.
+QRect Place(const char* widget) {
+    return Layout().Geometry(QString::fromLatin1(widget));
+}
 // Inside the read-out's sunken border, where only the number is drawn.
-const QRect kReadout = kPercText.adjusted(2, 2, -2, -2);
+QRect Readout() {
+    return Place("percText").adjusted(2, 2, -2, -2);
+}
 // A spot of bare window face, away from every control.
 const QPoint kBareFace(2, 2);
 
@@ -67,14 +74,13 @@ std::set<int> RibRows(const Picture& wheel) {
     return rows;
 }
 
-// Eyes drawn in turn on an image of one colour, as the program's image receives them.
+// Eyes as their rules define them, painted in turn on an image, as the program's image receives them.
 void DrawEyes(TBitmap& image, std::initializer_list<int> percentages) {
-    for (int p : percentages)
-        DrawCatsEyeOn(image.Canvas(), image.Width(), image.Height(), static_cast<std::uint8_t>(p));
+    for (int p : percentages) PaintExpectedEye(image, static_cast<std::uint8_t>(p));
 }
 
 Picture EyesOver(std::uint32_t background, std::initializer_list<int> percentages) {
-    TBitmap image(kImage1.width(), kImage1.height());
+    TBitmap image(Place("Image1").width(), Place("Image1").height());
     image.Canvas().Brush = TBrush{TBitmap::PlainColor(background), bsSolid};
     image.Canvas().FillRect(Rect(0, 0, image.Width(), image.Height()));
     DrawEyes(image, percentages);
@@ -133,7 +139,7 @@ class ProgramTest : public ::testing::Test {
     // What the reset button's handler does: the image wiped to the face colour, the eye for 0, the
     // wheel put back without onChange, and "0".
     Picture Reset() {
-        program_->Click(kButton1.center().x(), kButton1.center().y());
+        program_->Click(Place("Button1").center().x(), Place("Button1").center().y());
         TBitmap& image = Image();
         image.Canvas().Brush = TBrush{TBitmap::PlainColor(face_), bsSolid};
         image.Canvas().FillRect(Rect(0, 0, image.Width(), image.Height()));
@@ -149,7 +155,7 @@ class ProgramTest : public ::testing::Test {
         const QMargins margins = program_->FrameMargins();
         const QRect frame = program_->ClientArea() + margins;
         const QRect stored =
-            program_->PlacesItsWindow() ? kStoredFrame : QRect(frame.topLeft(), kStoredFrame.size());
+            program_->PlacesItsWindow() ? Place("Form1") : QRect(frame.topLeft(), Place("Form1").size());
         std::ostringstream problem;
         if (frame != stored)
             problem << "frame " << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
@@ -178,7 +184,7 @@ class ProgramTest : public ::testing::Test {
 
     // One notch of the mouse wheel with the pointer over the wheel's middle.
     Picture ScrollNotch(bool up) {
-        PointAt(kPercBtn.height() / 2);
+        PointAt(Place("percBtn").height() / 2);
         program_->ScrollNotch(up);
         model_.ScrollNotch(up);
         return Settle();
@@ -191,7 +197,7 @@ class ProgramTest : public ::testing::Test {
   private:
     void PointAt(int wheelRow) {
         pointerRow_ = wheelRow;
-        program_->MovePointer(kPercBtn.left() + kStrokeX, kPercBtn.top() + wheelRow);
+        program_->MovePointer(Place("percBtn").left() + kStrokeX, Place("percBtn").top() + wheelRow);
         model_.Move(QPoint(kStrokeX, wheelRow));
     }
 
@@ -202,7 +208,7 @@ class ProgramTest : public ::testing::Test {
 
     // The image's bitmap, white when first used, as the program's image gets it.
     TBitmap& Image() {
-        if (!image_) image_ = std::make_unique<TBitmap>(kImage1.width(), kImage1.height());
+        if (!image_) image_ = std::make_unique<TBitmap>(Place("Image1").width(), Place("Image1").height());
         return *image_;
     }
 
@@ -213,9 +219,9 @@ class ProgramTest : public ::testing::Test {
         const Picture shot = WaitFor([&](const Picture& candidate) {
             if (std::string problem = WheelProblem(candidate, wheel); !problem.empty()) return problem;
             if (std::string problem = ImageProblem(candidate, image); !problem.empty()) return problem;
-            return ReadoutProblem(candidate.Crop(kReadout));
+            return ReadoutProblem(candidate.Crop(Readout()));
         });
-        if (readout_) readouts_.emplace(*readout_, shot.Crop(kReadout));
+        if (readout_) readouts_.emplace(*readout_, shot.Crop(Readout()));
         return shot;
     }
 
@@ -255,13 +261,13 @@ class ProgramTest : public ::testing::Test {
 
     std::string WheelProblem(const Picture& shot) { return WheelProblem(shot, model_.Face()); }
     static std::string WheelProblem(const Picture& shot, const Picture& wheel) {
-        const std::string difference = FirstDifference(shot.Crop(kPercBtn), wheel);
+        const std::string difference = FirstDifference(shot.Crop(Place("percBtn")), wheel);
         return difference.empty() ? "" : "wheel: " + difference;
     }
 
     // Until the first onChange the image has no picture and shows the bare window face.
     std::string ImageProblem(const Picture& shot, const std::optional<Picture>& image) const {
-        const Picture shown = shot.Crop(kImage1);
+        const Picture shown = shot.Crop(Place("Image1"));
         if (!image) return shown.IsUniform(face_) ? "" : "image: not bare window face";
         const std::string difference = FirstDifference(shown, *image);
         return difference.empty() ? "" : "image: " + difference;
@@ -279,7 +285,7 @@ class ProgramTest : public ::testing::Test {
         return "";
     }
 
-    WheelModel model_;
+    WheelModel model_{Layout(), QStringLiteral("percBtn")};
     int pointerRow_ = 0;
     bool windowFocused_ = false;
     bool wheelFocused_ = false;
@@ -291,9 +297,9 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, TheFrameTakesTheStoredOuterSizeAndPlaceAndTheClientAreaTheRest) {
     const QRect client = program_->ClientArea();
     const QMargins margins = program_->FrameMargins();
-    EXPECT_EQ((client + margins).size(), kStoredFrame.size());
+    EXPECT_EQ((client + margins).size(), Place("Form1").size());
     if (program_->PlacesItsWindow()) {
-        EXPECT_EQ((client + margins).topLeft(), kStoredFrame.topLeft());
+        EXPECT_EQ((client + margins).topLeft(), Place("Form1").topLeft());
     }
     EXPECT_EQ(QSize(start_.width, start_.height), client.size());
     if (program_->FramesWindows()) {
@@ -302,84 +308,87 @@ TEST_F(ProgramTest, TheFrameTakesTheStoredOuterSizeAndPlaceAndTheClientAreaTheRe
 }
 
 TEST_F(ProgramTest, StartsBareAndShowsTheFirstEyeAfterFourPixels) {
-    EXPECT_EQ(RibRows(start_.Crop(kPercBtn)), kRibRowsAtRest);
+    EXPECT_EQ(RibRows(start_.Crop(Place("percBtn"))), kRibRowsAtRest);
 
     const Picture short3 = Turn(3, 1);
-    EXPECT_NE(short3.Crop(kPercBtn), start_.Crop(kPercBtn)) << "the ribs follow every pixel";
-    EXPECT_EQ(short3.Crop(kImage1), start_.Crop(kImage1));
-    EXPECT_EQ(short3.Crop(kReadout), start_.Crop(kReadout));
+    EXPECT_NE(short3.Crop(Place("percBtn")), start_.Crop(Place("percBtn"))) << "the ribs follow every pixel";
+    EXPECT_EQ(short3.Crop(Place("Image1")), start_.Crop(Place("Image1")));
+    EXPECT_EQ(short3.Crop(Readout()), start_.Crop(Readout()));
 
     const Picture first = Turn(1, 1);
-    EXPECT_EQ(FirstDifference(first.Crop(kImage1), EyesOver(kWhite, {1})), "");
-    EXPECT_NE(first.Crop(kReadout), start_.Crop(kReadout));
+    EXPECT_EQ(FirstDifference(first.Crop(Place("Image1")), EyesOver(kWhite, {1})), "");
+    EXPECT_NE(first.Crop(Readout()), start_.Crop(Readout()));
 }
 
 TEST_F(ProgramTest, FourHundredPixelsTurnTheDiscRedAndTheRibsStopThreeLater) {
     const Picture full = Turn(400);
-    EXPECT_TRUE(DiscIs(full.Crop(kImage1), kRed));
+    EXPECT_TRUE(DiscIs(full.Crop(Place("Image1")), kRed));
 
     Picture previous = full;
     for (int extra = 1; extra <= 3; ++extra) {
         const Picture shot = Turn(1, 1);
-        EXPECT_NE(shot.Crop(kPercBtn), previous.Crop(kPercBtn)) << "pixel " << 400 + extra;
+        EXPECT_NE(shot.Crop(Place("percBtn")), previous.Crop(Place("percBtn"))) << "pixel " << 400 + extra;
         previous = shot;
     }
     const Picture beyond = Turn(40);
-    EXPECT_EQ(beyond.Crop(kPercBtn), previous.Crop(kPercBtn));
-    EXPECT_EQ(beyond.Crop(kImage1), full.Crop(kImage1));
-    EXPECT_EQ(beyond.Crop(kReadout), full.Crop(kReadout));
+    EXPECT_EQ(beyond.Crop(Place("percBtn")), previous.Crop(Place("percBtn")));
+    EXPECT_EQ(beyond.Crop(Place("Image1")), full.Crop(Place("Image1")));
+    EXPECT_EQ(beyond.Crop(Readout()), full.Crop(Readout()));
 }
 
 TEST_F(ProgramTest, ResetPaintsTheFaceColourAndTurningStartsAgainFromZero) {
     const Picture zero = Reset();
-    EXPECT_EQ(FirstDifference(zero.Crop(kImage1), EyesOver(face_, {0})), "");
-    EXPECT_TRUE(DiscIs(zero.Crop(kImage1), kWhite));
-    EXPECT_NE(zero.Crop(kReadout), start_.Crop(kReadout)) << "reset at 0 still shows 0";
+    EXPECT_EQ(FirstDifference(zero.Crop(Place("Image1")), EyesOver(face_, {0})), "");
+    EXPECT_TRUE(DiscIs(zero.Crop(Place("Image1")), kWhite));
+    EXPECT_NE(zero.Crop(Readout()), start_.Crop(Readout())) << "reset at 0 still shows 0";
 
     Turn(100);
     Turn(-40);
     const Picture again = Reset();
-    const Picture image = again.Crop(kImage1);
-    for (QPoint corner : {QPoint(0, 0), QPoint(144, 0), QPoint(0, 144), QPoint(144, 144)})
+    const Picture image = again.Crop(Place("Image1"));
+    const int right = image.width - 1;
+    const int bottom = image.height - 1;
+    for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
         EXPECT_EQ(image.At(corner.x(), corner.y()), face_) << corner.x() << ", " << corner.y();
-    EXPECT_EQ(image, zero.Crop(kImage1));
-    EXPECT_EQ(again.Crop(kPercBtn), start_.Crop(kPercBtn));
-    EXPECT_EQ(again.Crop(kReadout), zero.Crop(kReadout));
+    EXPECT_EQ(image, zero.Crop(Place("Image1")));
+    EXPECT_EQ(again.Crop(Place("percBtn")), start_.Crop(Place("percBtn")));
+    EXPECT_EQ(again.Crop(Readout()), zero.Crop(Readout()));
 
     const Picture turned = Turn(8);
-    EXPECT_EQ(FirstDifference(turned.Crop(kImage1), EyesOver(face_, {0, 1, 2})), "");
+    EXPECT_EQ(FirstDifference(turned.Crop(Place("Image1")), EyesOver(face_, {0, 1, 2})), "");
 }
 
 TEST_F(ProgramTest, TabReachesTheWheelWhoseKeysTurnItByWholePositions) {
     const Picture focused = Key("Tab", Qt::Key_Tab);
-    EXPECT_NE(focused.Crop(kPercBtn), start_.Crop(kPercBtn)) << "the wheel shows its focus";
-    EXPECT_EQ(focused.Crop(kImage1), start_.Crop(kImage1));
+    EXPECT_NE(focused.Crop(Place("percBtn")), start_.Crop(Place("percBtn"))) << "the wheel shows its focus";
+    EXPECT_EQ(focused.Crop(Place("Image1")), start_.Crop(Place("Image1")));
 
     Key("Up", Qt::Key_Up);
     const Picture page = Key("Page_Up", Qt::Key_PageUp);
-    EXPECT_EQ(FirstDifference(page.Crop(kImage1), EyesOver(kWhite, {1, 11})), "");
+    EXPECT_EQ(FirstDifference(page.Crop(Place("Image1")), EyesOver(kWhite, {1, 11})), "");
     const Picture end = Key("End", Qt::Key_End);
-    EXPECT_TRUE(DiscIs(end.Crop(kImage1), kRed));
+    EXPECT_TRUE(DiscIs(end.Crop(Place("Image1")), kRed));
     const Picture past = Key("Up", Qt::Key_Up);
     EXPECT_EQ(past, end) << "a key past the end changes nothing";
     Key("Left", Qt::Key_Left);
     const Picture home = Key("Home", Qt::Key_Home);
-    EXPECT_TRUE(DiscIs(home.Crop(kImage1), kWhite));
+    EXPECT_TRUE(DiscIs(home.Crop(Place("Image1")), kWhite));
 
     const Picture away = Key("Tab", Qt::Key_Tab);
-    EXPECT_EQ(away.Crop(kPercBtn), start_.Crop(kPercBtn)) << "back at 0 and without focus, as it started";
+    EXPECT_EQ(away.Crop(Place("percBtn")), start_.Crop(Place("percBtn")))
+        << "back at 0 and without focus, as it started";
 }
 
 TEST_F(ProgramTest, EachNotchOfTheMouseWheelTurnsThreePositions) {
     ScrollNotch(true);
     const Picture six = ScrollNotch(true);
-    EXPECT_EQ(FirstDifference(six.Crop(kImage1), EyesOver(kWhite, {3, 6})), "");
+    EXPECT_EQ(FirstDifference(six.Crop(Place("Image1")), EyesOver(kWhite, {3, 6})), "");
     const Picture three = ScrollNotch(false);
-    EXPECT_EQ(FirstDifference(three.Crop(kImage1), EyesOver(kWhite, {3, 6, 3})), "");
-    EXPECT_NE(three.Crop(kPercBtn), start_.Crop(kPercBtn));
+    EXPECT_EQ(FirstDifference(three.Crop(Place("Image1")), EyesOver(kWhite, {3, 6, 3})), "");
+    EXPECT_NE(three.Crop(Place("percBtn")), start_.Crop(Place("percBtn")));
     ScrollNotch(false);
     const Picture zero = ScrollNotch(false);
-    EXPECT_EQ(zero.Crop(kPercBtn), start_.Crop(kPercBtn)) << "a notch past 0 changes nothing";
+    EXPECT_EQ(zero.Crop(Place("percBtn")), start_.Crop(Place("percBtn"))) << "a notch past 0 changes nothing";
 }
 
 }  // namespace

@@ -7,24 +7,20 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdint>
 #include <stdexcept>
 
+#include "platform/pixels/Bitmap.h"
+#include "tests/controls/WheelHarness.h"
+#include "tests/core/WheelFaceByCanvas.h"
 #include "tests/support/SendMouse.h"
 
-WheelModel::WheelModel() : wheel_(new TQuorRotationBtn(&host_)) {
+WheelModel::WheelModel(const StoredLayout& layout, const QString& name)
+    : wheel_(new TQuorRotationBtn(&host_)) {
     // Place and size first, then the wheel's own properties in the order the layout lists them.
-    wheel_->SetBounds(152, 24, 30, 100);
-    wheel_->setOrientation(TQuorRotationBtn::orVertical);
-    wheel_->setBordercolor1(4210752);
-    wheel_->setBordercolor2(8421504);
-    wheel_->setBGcolor(12632256);
-    wheel_->setBorderwidth(2);
-    wheel_->setNotchwidth(5);
-    wheel_->setNotchSpacing(5);
-    wheel_->setNotchColor(0);
-    wheel_->setPosition(0);
-    wheel_->setMaximum(100);
-    wheel_->setPixelratio(4);
+    const QRect place = layout.Geometry(name);
+    wheel_->SetBounds(place.x(), place.y(), place.width(), place.height());
+    layout.SetPropertiesOn(name, *wheel_);
 }
 
 void WheelModel::Press(QPoint at) {
@@ -70,6 +66,18 @@ void WheelModel::SetFocused(bool focused) {
     if (!wheel_->hasFocus()) throw std::runtime_error("the wheel's twin did not take focus");
 }
 
+// The face the wheel's properties and its ribs' place define, drawn the plain way: the program's
+// window is at one device pixel to a logical one, and a focused wheel shows a ring of one pixel.
 Picture WheelModel::Face() {
-    return Picture::Of(wheel_->grab().toImage());
+    const TQuorRotationBtn& wheel = *wheel_;
+    const bool vertical = wheel.orientation() == TQuorRotationBtn::orVertical;
+    const std::int32_t travelled = Inspect::PixelPos(wheel);
+    // A horizontal wheel counts its ribs' place from its far end, so that they roll under the pointer.
+    const std::int32_t offset = vertical ? travelled : Inspect::PixelMax(wheel) - travelled;
+    ClassLib::TBitmap face;
+    DrawWheelFaceByCanvas(face,
+                          {wheel.width(), wheel.height(), vertical, wheel.BGcolor(), wheel.bordercolor1(),
+                           wheel.bordercolor2(), wheel.notchColor(), wheel.borderwidth(), wheel.notchwidth(),
+                           wheel.notchSpacing(), offset, wheel.hasFocus() ? 1 : 0});
+    return Picture::Of(face);
 }

@@ -8,12 +8,14 @@
 
 #include "controls/quorRotationBtn.h"
 #include "tests/program/Picture.h"
+#include "tests/program/StoredLayout.h"
 
-// An offscreen twin of the window's wheel, set up as the window's layout sets it and handed the same
-// presses, moves and releases, so its face is what the real wheel must show.
+// An offscreen twin of the window's wheel, set up from the window's layout as the program sets its
+// wheel up and handed the same presses, moves and releases, so its position and the ribs' place are
+// the real wheel's; its face is drawn from them the plain way.
 class WheelModel {
   public:
-    WheelModel();
+    WheelModel(const StoredLayout& layout, const QString& name);
 
     // The pointer in the wheel's own coordinates.
     void Press(QPoint at);
