@@ -200,7 +200,15 @@ bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
 
 void TGraphicControl::paintEvent(QPaintEvent*) {
     FollowDeviceRatio();
-    if (FitSurface()) d->surfaceAhead_ = false;
+    // A surface the system cannot give is reported as an error of the paint, which then stops.
+    bool fits = false;
+    bool resized = false;
+    RunReportingErrors([&] {
+        resized = FitSurface();
+        fits = true;
+    });
+    if (!fits) return;
+    if (resized) d->surfaceAhead_ = false;
     if (!d->surfaceAhead_) {
         const QPointer<TGraphicControl> alive(this);
         d->painting_ = true;

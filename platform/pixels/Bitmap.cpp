@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <utility>
 
 #include "platform/pixels/Canvas.h"
+#include "platform/pixels/OutOfResources.h"
 
 namespace ClassLib {
 
@@ -16,6 +18,20 @@ namespace {
 std::uint64_t NewIdentity() {
     static std::atomic<std::uint64_t> made{0};
     return made.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The pixel count of two sides below 2³¹ fits 64 bits. A count the vector cannot hold, or memory
+// the system cannot give, is the platform's error, raised before the bitmap changes.
+std::vector<std::uint32_t> WhitePixels(int width, int height) {
+    const std::uint64_t count = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    std::vector<std::uint32_t> pixels;
+    if (count > pixels.max_size()) throw EOutOfResources();
+    try {
+        pixels.assign(static_cast<std::size_t>(count), TBitmap::StoredPixel(clWhite));
+    } catch (const std::bad_alloc&) {
+        throw EOutOfResources();
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -40,9 +56,10 @@ void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
-    std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height, StoredPixel(clWhite));
+    std::vector<std::uint32_t> resized = WhitePixels(width, height);
     const int keptWidth = std::min(width, width_);
-    const int keptHeight = std::min(height, height_);
+    // Rows of no pixels need no copying, however many there are.
+    const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;
     for (int y = 0; y < keptHeight; ++y) {
         const auto* from = std::as_const(*this).ScanLine(y);
         std::copy(from, from + keptWidth, resized.data() + static_cast<std::size_t>(y) * width);

@@ -24,7 +24,8 @@ class TBitmap {
   public:
     /// An empty bitmap, 0 by 0 pixels.
     TBitmap();
-    /// A white bitmap of the size.
+    /// A white bitmap of the size; a negative side counts as 0. A size whose pixels the system
+    /// cannot hold raises EOutOfResources.
     TBitmap(int width, int height);
     ~TBitmap();
     TBitmap(const TBitmap&) = delete;
@@ -34,7 +35,8 @@ class TBitmap {
     int Width() const { return width_; }
     /// Rows of pixels.
     int Height() const { return height_; }
-    /// Resizing keeps the pixels both sizes share and makes the new ones white.
+    /// Resizing keeps the pixels both sizes share and makes the new ones white. A size whose
+    /// pixels the system cannot hold raises EOutOfResources and leaves the bitmap as it was.
     void SetWidth(int width);
     /// Resizes as SetWidth does.
     void SetHeight(int height);

@@ -73,11 +73,13 @@ void TCanvas::PaintLine(int fromX, int fromY, int toX, int toY) {
     const long long dy = static_cast<long long>(to.Y) - from.Y;
     const std::uint32_t pixel = StoredPixelOf(Pen.Color);
 
+    // A bitmap with no columns or no rows takes nothing, however long its other side.
+    const bool empty = Target().Width() == 0 || Target().Height() == 0;
     if (dy == 0) {
         HorizontalRun(from.Y, from.X, static_cast<int>(to.X - (dx > 0 ? 1 : -1)), pixel);
     } else if (dx == 0) {
         VerticalRun(from.X, from.Y, static_cast<int>(to.Y - (dy > 0 ? 1 : -1)), pixel);
-    } else {
+    } else if (!empty) {
         // Step along the major axis; each minor coordinate is the rounded ideal one, computed
         // directly so that the steps that reach the bitmap are found without walking the others.
         const bool xMajor = std::llabs(dx) >= std::llabs(dy);

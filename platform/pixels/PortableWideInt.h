@@ -29,6 +29,8 @@ class TPortableWideUInt {
     constexpr explicit operator T() const {
         return static_cast<T>(low_);
     }
+    // Whether it is non-zero, as for a built-in integer, the high bits too.
+    constexpr explicit operator bool() const { return high_ != 0 || low_ != 0; }
 
     friend constexpr bool operator==(const TPortableWideUInt&, const TPortableWideUInt&) = default;
     friend constexpr std::strong_ordering operator<=>(const TPortableWideUInt& a,

@@ -146,6 +146,35 @@ bool SendKey(QWidget& target, int key, Qt::KeyboardModifiers keys = Qt::NoModifi
     return event.isAccepted();
 }
 
+// AddressSanitizer ends the program where an allocation fails, so only a plain build sees the
+// system refuse.
+#if defined(__SANITIZE_ADDRESS__)
+#define CATSEYE_ALLOCATION_ENDS_THE_PROGRAM 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CATSEYE_ALLOCATION_ENDS_THE_PROGRAM 1
+#endif
+#endif
+
+// Qt's largest widget has a surface of 2⁴⁸ pixels, more memory than a system gives.
+TEST_F(GraphicControlTest, ASurfaceTheSystemCannotGiveIsReportedOnceAPaint) {
+#if defined(CATSEYE_ALLOCATION_ENDS_THE_PROGRAM)
+    GTEST_SKIP() << "the sanitizer ends the program where an allocation fails";
+#else
+    std::vector<std::string> reported;
+    SetErrorReport([&](const std::exception& error) { reported.push_back(error.what()); });
+    control->SetBounds(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QPaintEvent paint(QRect(0, 0, 10, 10));
+    QApplication::sendEvent(control, &paint);
+    SetErrorReport({});
+    EXPECT_EQ(reported, std::vector<std::string>{"Out of system resources"});
+    EXPECT_TRUE(control->calls.empty());
+    control->SetBounds(0, 0, 40, 50);
+    host.show();
+    EXPECT_EQ(control->grab().toImage().pixelColor(20, 25), QColor(255, 0, 0));
+#endif
+}
+
 TEST_F(GraphicControlTest, NavigationKeysArriveAsVirtualKeysAndOnlyTakenOnesStopThere) {
     EXPECT_TRUE(SendKey(*control, Qt::Key_Up, Qt::ShiftModifier));
     for (int key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,

@@ -1,8 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// Lines, rectangles, ellipses and copies at any coordinates stay inside their bitmap.
+// Lines, rectangles, ellipses and copies at any coordinates stay inside their bitmap, whose size
+// may change to any at all.
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/pixels/Canvas.h"
+#include "platform/pixels/OutOfResources.h"
 #include "tests/fuzz/FuzzInput.h"
 
 using namespace ClassLib;
@@ -24,6 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kind & 32) canvas.Pen.Width = in.Take<std::int32_t>();
         canvas.Pen.Color = static_cast<TColor>(in.Take<std::uint32_t>() & 0xffffff);
         canvas.Brush.Style = kind & 8 ? bsClear : bsSolid;
+        if (kind & 64) {
+            // A bitmap of any size: one of a few pixels is made and drawn on, one of more pixels
+            // than can be indexed raises the platform's error and is left as it was. Those between
+            // would take gigabytes in earnest and are not asked for.
+            const std::uint64_t pixels = static_cast<std::uint64_t>(std::max(x2, 0)) * std::max(y2, 0);
+            if (pixels <= 4096) {
+                target.SetSize(x2, y2);
+            } else if (pixels >> 61 != 0) {
+                const int width = target.Width();
+                try {
+                    target.SetSize(x2, y2);
+                    std::abort();
+                } catch (const EOutOfResources&) {
+                    if (target.Width() != width) std::abort();
+                }
+            }
+        }
         switch (kind % 4) {
             case 0:
                 canvas.MoveTo(x1, y1);

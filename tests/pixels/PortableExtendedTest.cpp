@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 using namespace ClassLib;
 using PortableArithmetic::TExtended;
+namespace mp = boost::multiprecision;
 
 namespace {
 
@@ -103,6 +105,39 @@ TEST(PortableExtended, WheelAnglesMatchX87) {
                 << "c = " << c << ", j = " << j;
         }
     }
+}
+
+// Steps whose exact results lie where a rounding or a reduction is hardest, on every target.
+TEST(PortableExtended, HardStepsRoundCorrectly) {
+    using PortableArithmetic::RoundHalfEven;
+    const auto exactly = [](std::uint64_t significand, int exponent) {
+        return mp::ldexp(TExtended(significand), exponent);
+    };
+    // An odd number less a part of its last unit between a quarter and a half stays itself.
+    const TExtended odd = exactly(0xC000000000000001, -63);
+    for (const std::uint64_t part : {0xE800000000000000, 0x8000000100000000, 0xFFFFFFFFFFFFFFFF}) {
+        EXPECT_EQ(odd - exactly(part, -128), odd) << std::hex << part;
+        EXPECT_EQ(odd + -exactly(part, -128), odd) << std::hex << part;
+        EXPECT_EQ(-exactly(part, -128) + odd, odd) << std::hex << part;
+        TExtended sum = odd;
+        sum -= exactly(part, -128);
+        EXPECT_EQ(sum, odd) << std::hex << part;
+    }
+    EXPECT_EQ(odd - exactly(1, -64), exactly(0xC, -3));  // a tie goes to even
+    // Tan and cos of the x87 π and π/2, which lie 2⁻⁶⁴ or so from the true ones.
+    const TExtended pi = exactly(0xC90FDAA22168C235, -62);
+    const TExtended tangent = PortableArithmetic::Tan(pi);
+    EXPECT_LE(mp::abs(tangent - exactly(0xECE675D1FC8F8CBB, -128)), exactly(1, -128));
+    const TExtended cosine = PortableArithmetic::Cos(pi / 2);
+    EXPECT_LE(mp::abs(cosine + exactly(0xECE675D1FC8F8CBB, -129)), exactly(1, -129));
+    // No integer, or none that fits: the least long long, as the x87 conversion gives.
+    constexpr long long kNoInteger = std::numeric_limits<long long>::min();
+    EXPECT_EQ(RoundHalfEven(exactly(0xFFFFFFFFFFFFFFFF, -1)), kNoInteger);  // 2⁶³ − ½
+    EXPECT_EQ(RoundHalfEven(exactly(1, 63)), kNoInteger);
+    EXPECT_EQ(RoundHalfEven(-exactly(1, 63)), kNoInteger);
+    EXPECT_EQ(RoundHalfEven(exactly(0xFFFFFFFFFFFFFFFD, -1)), 0x7FFFFFFFFFFFFFFE);  // 2⁶³ − 1½
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<TExtended>::quiet_NaN()), kNoInteger);
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<TExtended>::infinity()), kNoInteger);
 }
 
 // On the portable path a wheel line's arc is taken from the double arctangent when the angles eight

@@ -125,6 +125,10 @@ TEST(PortableWideInt, ConvertsAsTheBuiltInType) {
     EXPECT_EQ(TPortableWideUInt(std::int32_t{-5}).Low(), static_cast<std::uint64_t>(-5));
     EXPECT_EQ(static_cast<long long>(TPortableWideInt(-7)), -7);
     EXPECT_EQ(static_cast<std::uint32_t>(TPortableWideUInt(5, 0x1234567890)), 0x34567890u);
+    // As a truth value the high bits count too.
+    EXPECT_TRUE(static_cast<bool>(TPortableWideUInt(1, 0)));
+    EXPECT_TRUE(static_cast<bool>(TPortableWideInt(TPortableWideUInt(kTop, 0))));
+    EXPECT_FALSE(static_cast<bool>(TPortableWideUInt(0, 0)));
     EXPECT_TRUE(TPortableWideInt(-1) < TPortableWideInt(0));
     EXPECT_TRUE(TPortableWideInt(std::numeric_limits<long long>::min()) < TPortableWideInt(-1));
     // The canvas's rounded minor offset, (2km + M) / 2M, past 64 bits.
