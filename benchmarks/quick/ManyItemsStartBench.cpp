@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -15,13 +14,7 @@
 #include "benchmarks/support/FirstFrameLaunch.h"
 
 int main(int argc, char** argv) {
-    // Flags meant for the other benchmarks are ignored; --pairs=N sets how many rounds are run.
-    int rounds = 15;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--pairs=", 8) == 0) rounds = std::max(1, std::atoi(argv[i] + 8));
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char runtimeDir[] = "/tmp/catseye-bench-XXXXXX";
-    if (!getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+    const int rounds = PrepareLaunches(argc, argv);
     TStart wheels;
     TStart sliders;
     // Fills the file cache for both.

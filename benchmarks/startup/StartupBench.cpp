@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <numeric>
 #include <random>
@@ -38,14 +37,7 @@ constexpr std::size_t contenderCount = std::size(contenders);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Flags meant for the other benchmarks are ignored; --pairs=N sets how many rounds are run.
-    int rounds = 15;
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--pairs=", 8) == 0) rounds = std::max(1, std::atoi(argv[i] + 8));
-    // On a display the programs start as a user sees them; without one, on the offscreen platform.
-    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    char runtimeDir[] = "/tmp/catseye-bench-XXXXXX";
-    if (!getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+    const int rounds = PrepareLaunches(argc, argv);
     TStart warm;
     for (const TContender& contender : contenders)  // fills the file cache for all
         Launch(contender.program, warm, contender.option);

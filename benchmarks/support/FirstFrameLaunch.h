@@ -16,3 +16,8 @@ struct TStart {
 bool Launch(const char* program, TStart& result, const char* option = nullptr);
 
 double Median(std::vector<double> values);
+
+// Readies the launches of a benchmark program: the rounds its --pairs=N asks for (15 unless given;
+// flags meant for the other benchmarks are ignored), the offscreen platform when there is no display,
+// so the programs start as a user's would where there is one, and a runtime folder when there is none.
+int PrepareLaunches(int argc, char** argv);

@@ -18,6 +18,7 @@
 #include "platform/glue/ErrorReport.h"
 #include "platform/glue/GraphicControl.h"
 #include "platform/pixels/Canvas.h"
+#include "tests/support/AddressSanitizer.h"
 #include "tests/support/ScreenProbe.h"
 #include "tests/support/SendMouse.h"
 
@@ -146,19 +147,9 @@ bool SendKey(QWidget& target, int key, Qt::KeyboardModifiers keys = Qt::NoModifi
     return event.isAccepted();
 }
 
-// AddressSanitizer ends the program where an allocation fails, so only a plain build sees the
-// system refuse.
-#if defined(__SANITIZE_ADDRESS__)
-#define CATSEYE_ALLOCATION_ENDS_THE_PROGRAM 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CATSEYE_ALLOCATION_ENDS_THE_PROGRAM 1
-#endif
-#endif
-
 // Qt's largest widget has a surface of 2⁴⁸ pixels, more memory than a system gives.
 TEST_F(GraphicControlTest, ASurfaceTheSystemCannotGiveIsReportedOnceAPaint) {
-#if defined(CATSEYE_ALLOCATION_ENDS_THE_PROGRAM)
+#if defined(CATSEYE_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the sanitizer ends the program where an allocation fails";
 #else
     std::vector<std::string> reported;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/app/WindowHarness.h"
+#include "tests/support/AddressSanitizer.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(WindowSoakTest, HundredThousandDragMovesKeepMemoryFlat) {
     const quint8 position = Wheel().position();
     EXPECT_EQ(window->percText->text(), QString::number(position));
     EXPECT_TRUE(SamePixels(*window->Image1->Picture(), *ExpectedEye(145, position)));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(CATSEYE_ADDRESS_SANITIZER)
     // The sanitizer holds freed blocks back on purpose, so resident size says nothing here; its own
     // leak check at exit does the job instead.
 #else

@@ -14,6 +14,7 @@
 #include "platform/pixels/Bitmap.h"
 #include "platform/pixels/Canvas.h"
 #include "platform/pixels/OutOfResources.h"
+#include "tests/support/AddressSanitizer.h"
 
 using namespace ClassLib;
 
@@ -59,18 +60,8 @@ TEST(BitmapSize, TheErrorSaysWhatRanOut) {
     }
 }
 
-// AddressSanitizer ends the program where an allocation fails, so only a plain build sees the
-// system refuse.
-#if defined(__SANITIZE_ADDRESS__)
-#define CATSEYE_ALLOCATION_ENDS_THE_PROGRAM 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CATSEYE_ALLOCATION_ENDS_THE_PROGRAM 1
-#endif
-#endif
-
 TEST(BitmapSize, APixelCountTheSystemCannotGiveRaisesTheError) {
-#if !defined(CATSEYE_ALLOCATION_ENDS_THE_PROGRAM)
+#if !defined(CATSEYE_ADDRESS_SANITIZER)
     // 2⁶⁰ pixels: indexable on a 64-bit target, but more memory than any system has.
     EXPECT_THROW(TBitmap(1 << 30, 1 << 30), EOutOfResources);
 #else

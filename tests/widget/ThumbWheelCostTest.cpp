@@ -11,16 +11,8 @@
 #include <memory>
 
 #include "platform/core/WheelFrame.h"
+#include "tests/support/AddressSanitizer.h"
 #include "widget/quorthumbwheel.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CATSEYE_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define CATSEYE_ASAN 1
-#endif
 
 namespace {
 
@@ -78,7 +70,7 @@ TEST(ThumbWheelCost, WheelsOfOneLookShareOneFrame) {
 // A wheel keeps no face of its own between paints: what it holds above a plain widget is a few
 // KiB, where one bitmap of its face would be 14 KiB.
 TEST(ThumbWheelCost, WheelKeepsLittleHeapAboveAPlainWidget) {
-#if defined(CATSEYE_ASAN)
+#if defined(CATSEYE_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the sanitizer's allocator is not the one the C library counts";
 #else
     // Once of each first, so that what Qt makes once for a kind of widget is not counted.
