@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the cats eye demonstrator authors
 // SPDX-License-Identifier: MIT
 
-// The ThumbWheel's pixels in a rendered window equal the widget wheel's face for the same settings.
+// The ThumbWheel's pixels in a rendered window equal the widget wheel's face for the same settings,
+// focus ring included.
 // CTest runs this program with the software scene graph and with OpenGL, each at QT_SCALE_FACTOR 1
 // and 2; CATSEYE_GRAPHICS_API names the scene graph the run must have.
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ struct Case {
     Qt::Orientation orientation;
     int value, pixelsPerStep, border, notch, spacing;
     bool colours;
+    // Given the keyboard's focus, each shows its ring in the palette's highlight.
+    bool focused = false;
 };
 
 const Case kCases[] = {
@@ -49,6 +52,18 @@ const Case kCases[] = {
      1,
      2,
      false},
+    {"vertical focused", "value: 50", {30, 120}, Qt::Vertical, 50, 10, 2, 5, 5, false, true},
+    {"horizontal focused, wide bevel",
+     "orientation: Qt.Horizontal; value: 71; borderWidth: 4",
+     {120, 30},
+     Qt::Horizontal,
+     71,
+     10,
+     4,
+     5,
+     5,
+     false,
+     true},
 };
 
 QImage WidgetFace(const Case& c) {
@@ -68,14 +83,30 @@ QImage WidgetFace(const Case& c) {
     }
     wheel->setGeometry(QRect(QPoint(), c.size));
     host.resize(c.size);
+    if (c.focused) {
+        // Only the active window's widget has the focus.
+        host.show();
+        host.activateWindow();
+        if (!QTest::qWaitForWindowActive(&host))
+            ADD_FAILURE() << c.name << ": the widget's window is not active";
+        wheel->setFocus(Qt::TabFocusReason);
+        if (!wheel->hasFocus()) ADD_FAILURE() << c.name << ": the widget wheel has no focus";
+    }
     return wheel->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(ThumbWheelFaceTest, TheRenderedItemShowsTheWidgetsFace) {
     for (const Case& c : kCases) {
+        const QImage expected = WidgetFace(c);
         QuickScene scene(c.qml, c.size);
         scene.window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+        if (c.focused) {
+            scene.window.requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window)) << c.name;
+            scene.control->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(scene.control->property("visualFocus").toBool()) << c.name;
+        }
         const QByteArray api = qgetenv("CATSEYE_GRAPHICS_API");
         const auto graphics = scene.window.rendererInterface()->graphicsApi();
         if (api == "software") {
@@ -85,7 +116,6 @@ TEST(ThumbWheelFaceTest, TheRenderedItemShowsTheWidgetsFace) {
         }
 
         const QImage grabbed = scene.window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = WidgetFace(c);
         const double ratio = scene.window.effectiveDevicePixelRatio();
         ASSERT_EQ(grabbed.size(), c.size * ratio) << c.name;
         ASSERT_EQ(expected.size(), grabbed.size()) << c.name;
