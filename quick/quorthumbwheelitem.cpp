@@ -26,6 +26,7 @@ QuorThumbWheelItem::QuorThumbWheelItem(QQuickItem* parent) : QQuickItem(parent) 
     FitRange();
     connect(this, &QuorThumbWheelItem::lookChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::paletteChanged, this, &QuorThumbWheelItem::lookChanged);
+    connect(this, &QuorThumbWheelItem::lookChanged, this, [this] { sceneColours_.clear(); });
 }
 
 QuorThumbWheelItem::~QuorThumbWheelItem() = default;
@@ -80,7 +81,7 @@ void QuorThumbWheelItem::setValue(double value) {
 void QuorThumbWheelItem::setOrientation(Qt::Orientation orientation) {
     if (orientation == orientation_) return;
     orientation_ = orientation;
-    ApplyDirection();
+    FitDirection();
     setImplicitSize(implicitHeight(), implicitWidth());
     emit orientationChanged();
     emit visualPositionChanged();
@@ -90,13 +91,13 @@ void QuorThumbWheelItem::setOrientation(Qt::Orientation orientation) {
 void QuorThumbWheelItem::setMirrored(bool mirrored) {
     if (mirrored == mirrored_) return;
     mirrored_ = mirrored;
-    ApplyDirection();
+    FitDirection();
     emit mirroredChanged();
     emit visualPositionChanged();
     update();
 }
 
-void QuorThumbWheelItem::ApplyDirection() {
+void QuorThumbWheelItem::FitDirection() {
     model_.SetDirection(orientation_ == Qt::Horizontal, false, mirrored_);
 }
 
@@ -203,6 +204,14 @@ QColor QuorThumbWheelItem::Colour(const std::optional<QColor>& set, QPalette::Co
 // the QML property `palette`; its class is not public, so the item reads it as QML does, by the
 // names of its colour groups and roles.
 QColor QuorThumbWheelItem::SceneColour(QPalette::ColorRole role) const {
+    for (const auto& [known, colour] : sceneColours_)
+        if (known == role) return colour;
+    const QColor colour = ReadSceneColour(role);
+    sceneColours_.emplace_back(role, colour);
+    return colour;
+}
+
+QColor QuorThumbWheelItem::ReadSceneColour(QPalette::ColorRole role) const {
     auto* self = const_cast<QuorThumbWheelItem*>(this);
     const QObject* palette =
         controlPalette_ ? controlPalette_.data() : qvariant_cast<QObject*>(self->property("palette"));

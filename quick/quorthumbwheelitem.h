@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/WheelModel.h"
 #include "platform/glue/WheelPaletteRoles.h"
@@ -176,7 +178,8 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     // The colour of a role in the palette the item takes from the scene, its disabled group when
     // the item is disabled.
     QColor SceneColour(QPalette::ColorRole role) const;
-    void ApplyDirection();
+    QColor ReadSceneColour(QPalette::ColorRole role) const;
+    void FitDirection();
     // The position follows the hand while it holds the wheel and the value otherwise; answers
     // whether it moved.
     bool FollowPosition();
@@ -216,6 +219,9 @@ class QuorThumbWheelItem : public QQuickItem, private ClassLib::TWheelHand {
     bool wheelEnabled_ = false;
     bool focusShown_ = false;
     QPointer<QObject> controlPalette_;
+    // The scene's colours as last read, kept until the look changes: a drag paints every step, and
+    // reading a palette by the names of its roles took a tenth of each step.
+    mutable std::vector<std::pair<QPalette::ColorRole, QColor>> sceneColours_;
     double mass_ = 0.0;
     bool springsBack_ = false;
     double restValue_ = 0.0;

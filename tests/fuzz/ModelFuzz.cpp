@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 7: {
                 const std::uint8_t d = in.Take<std::uint8_t>();
-                model.SetDirection(d & 1, d & 2);
+                model.SetDirection(d & 1, d & 2, d & 4);
                 break;
             }
             case 8: {
