@@ -66,7 +66,7 @@ namespace mp = boost::multiprecision;
 
 // The x87 type's 64-bit significand: each sum, product, quotient and square root is rounded once to
 // nearest, ties to even, as the x87 unit rounds it, so the same steps give the same values.
-using TExtended = mp::number<mp::cpp_bin_float<64, mp::digit_base_2, void, std::int32_t>, mp::et_off>;
+using TExtended = mp::number<mp::backends::TX87Float, mp::et_off>;
 
 // Transcendental functions are worked out 32 bits wider and rounded once to 64 bits, which rounds
 // correctly unless the exact value lies within 2⁻⁹⁶ of a tie. The C library's x87 results are within
